@@ -405,6 +405,7 @@ public:
             return fault_;
         toPage(page);
         f_.userLeave();
+        restoreNumbers();
         return verify();
     }
 
@@ -462,13 +463,48 @@ private:
             f_.userLeave();
     }
 
-    // A field that holds the number already is left as it is, whatever its
-    // notation ("0.00" and "0" alike), as a user would leave it.
+    // Whether a field shows the number v, whatever its notation ("0.00" and
+    // "0" alike), compared as the file stores numbers ("1.80" shows 1.8).
+    bool shows(const Control &c, double v) const
+    {
+        const auto n = parseNumber(c.text(), decimal_);
+        return n && static_cast<double>(*n) == v;
+    }
+
+    // A field that shows the number already is left as it is, as a user
+    // would leave it.
     void replaceNumber(Control &c, double v, const QString &key)
     {
-        if (parseNumber(c.text(), decimal_) == std::optional<long double>(v))
-            return;
-        replace(c, typedNumber(v, decimal_), key);
+        if (!shows(c, v))
+            replace(c, typedNumber(v, decimal_), key);
+    }
+
+    // Leaving a field rounds its number to what the field keeps, and the
+    // replay leaves every field it types or that a click put the focus in.
+    // A number the file holds with more digits than that (hundredths of a
+    // foot and tenths of a mil that the unit switch shows, or digits written
+    // by hand) is written into its field once more at the end, as the unit
+    // switch writes its texts: the window computes with it as it did when
+    // the design was saved (a total loss of 0.4 mils left would be none),
+    // and leaving the field later tidies it as usual.
+    void restoreNumbers()
+    {
+        const struct
+        {
+            Control &edit;
+            double value;
+        } numbers[] = {{f_.Edit_Front, d_.front.projectValue},
+                       {f_.Edit_Back, d_.back.projectValue},
+                       {f_.Edit_Moment, d_.moment},
+                       {f_.Edit_Load, d_.load},
+                       {f_.Edit_Deflection, d_.deflection},
+                       {f_.Edit_WallLength, d_.wallLength},
+                       {f_.Edit_SSPLength, d_.pileLength},
+                       {f_.Edit_Sfmin, d_.sfMin},
+                       {f_.Edit_SfMax, d_.sfMax}};
+        for (const auto &n : numbers)
+            if (!fault_ && !shows(n.edit, n.value))
+                n.edit.setText(typedNumber(n.value, decimal_));
     }
 
     std::optional<int> gradeItem() const
@@ -552,10 +588,8 @@ private:
         toPage(MainForm::PageRates);
         const int mode = d_.projectMode == DesignProjectMode::TotalLoss ? 1 : 0;
         const bool projectDiffers = f_.RG_Project_Rates.itemIndex() != mode ||
-                                    parseNumber(f_.Edit_Front.text(), decimal_) !=
-                                        std::optional<long double>(d_.front.projectValue) ||
-                                    parseNumber(f_.Edit_Back.text(), decimal_) !=
-                                        std::optional<long double>(d_.back.projectValue) ||
+                                    !shows(f_.Edit_Front, d_.front.projectValue) ||
+                                    !shows(f_.Edit_Back, d_.back.projectValue) ||
                                     f_.Edit_Front_Descr.text() != d_.front.projectDescription ||
                                     f_.Edit_Back_Descr.text() != d_.back.projectDescription;
         if (d_.rates == DesignRateSource::Project || projectDiffers) {
@@ -587,9 +621,7 @@ private:
     // mode of the file.
     void replayBand()
     {
-        const bool differs =
-            parseNumber(f_.Edit_Sfmin.text(), decimal_) != std::optional<long double>(d_.sfMin) ||
-            parseNumber(f_.Edit_SfMax.text(), decimal_) != std::optional<long double>(d_.sfMax);
+        const bool differs = !shows(f_.Edit_Sfmin, d_.sfMin) || !shows(f_.Edit_SfMax, d_.sfMax);
         if (differs && !f_.MenuSelectSfmin.checked())
             click(f_.MenuSelectSfmin, "search.mode");
         if (differs) {

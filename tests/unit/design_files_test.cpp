@@ -198,6 +198,32 @@ void projectRatesThenTables(RunningApp &r)
     pick(r, MF::PageInput, f.CB_ServiceLife, 5);
 }
 
+// Values typed in metric units and then shown in imperial ones: the switch
+// shows more digits than leaving the field would keep (hundredths of a foot,
+// tenths of a mil), and the design is the one computed from what it shows.
+void projectTotalLossSwitchedToImperial(RunningApp &r)
+{
+    auto &f = r.f;
+    menu(r, MF::PageRates, f.MenuProjectRates);
+    pick(r, MF::PageRates, f.RG_Project_Rates, 1);
+    type(r, MF::PageRates, f.Edit_Front, "0.01");
+    type(r, MF::PageInput, f.Edit_SSPLength, "8.5");
+    menu(r, MF::PageInput, f.MenuImperial);
+    ASSERT_EQ(f.Edit_Front.text(), QStringLiteral("0.4"));
+    ASSERT_EQ(f.Edit_SSPLength.text(), QStringLiteral("27.89"));
+}
+
+void projectRatesSwitchedToImperial(RunningApp &r)
+{
+    auto &f = r.f;
+    pick(r, MF::PageInput, f.CB_ServiceLife, 8);
+    menu(r, MF::PageRates, f.MenuProjectRates);
+    type(r, MF::PageRates, f.Edit_Front, "0,012");
+    type(r, MF::PageRates, f.Edit_Back, "0,037");
+    menu(r, MF::PageInput, f.MenuImperial);
+    ASSERT_EQ(f.Edit_Back.text(), QStringLiteral("1,46"));
+}
+
 // A corrosion-resistant grade with a water front in the detail where its
 // factor applies, and a factor other than the one offered first.
 void reductionFactorPicked(RunningApp &r)
@@ -262,7 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
                   MF::PageRates},
         RoundTrip{"ProjectValuesKeptUnderTables", QLatin1Char('.'), projectRatesThenTables,
                   MF::PageInput},
-        RoundTrip{"ReductionFactorPicked", QLatin1Char('.'), reductionFactorPicked, MF::PageInput}),
+        RoundTrip{"ReductionFactorPicked", QLatin1Char('.'), reductionFactorPicked, MF::PageInput},
+        RoundTrip{"ProjectTotalLossSwitchedToImperial", QLatin1Char('.'),
+                  projectTotalLossSwitchedToImperial, MF::PageRates},
+        RoundTrip{"ProjectRatesSwitchedToImperial", QLatin1Char(','),
+                  projectRatesSwitchedToImperial, MF::PageInput}),
     [](const testing::TestParamInfo<RoundTrip> &i) { return std::string(i.param.name); });
 
 } // namespace
@@ -561,9 +591,11 @@ TEST(DesignFormat, EveryValueComesBackAsWritten)
 
 namespace {
 
-// A file written by hand may hold more digits than a field shows: the window
-// takes the number as the field tidies it when left, as it would from a user.
-TEST(DesignOpen, ANumberWithMoreDigitsThanTheFieldShowsIsTakenAsTheFieldTidiesIt)
+// A file may hold more digits than a field keeps once left (written by hand,
+// or saved while a field showed what a unit switch or a user had just put
+// there): the number is taken as written and the field shows it, not yet
+// tidied, as the window held it when the file was saved.
+TEST(DesignOpen, ANumberWithMoreDigitsThanALeftFieldKeepsIsTakenAsWritten)
 {
     RunningApp r(pc::test::builtSample());
     QTemporaryDir dir;
@@ -582,10 +614,17 @@ TEST(DesignOpen, ANumberWithMoreDigitsThanTheFieldShowsIsTakenAsTheFieldTidiesIt
 
     EXPECT_EQ(r.a.designFiles.openDesign(path).value_or(QStringLiteral("opened")).toStdString(),
               "opened");
+    EXPECT_EQ(r.f.Edit_Moment.text(), QStringLiteral("120.4"));
+    EXPECT_EQ(r.a.s.actions.moment, 120.4);
+    EXPECT_EQ(r.f.Edit_WallLength.text(), QStringLiteral("12.345"));
+    EXPECT_DOUBLE_EQ(r.a.s.lengths.wall, 12.345);
+
+    // Leaving the field tidies it then, as after any change.
+    r.f.userPage(MF::PageInput);
+    ASSERT_EQ(r.f.userReplace(r.f.Edit_Moment, QStringLiteral("120.4")),
+              pc::form::ActionResult::Done);
+    r.f.userLeave();
     EXPECT_EQ(r.f.Edit_Moment.text(), QStringLiteral("120"));
-    EXPECT_EQ(r.a.s.actions.moment, 120.0);
-    EXPECT_EQ(r.f.Edit_WallLength.text(), QStringLiteral("12.3"));
-    EXPECT_DOUBLE_EQ(r.a.s.lengths.wall, 12.3);
 }
 
 } // namespace
