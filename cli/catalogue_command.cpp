@@ -64,6 +64,8 @@ int build(const QString &sourcePath, const QString &outPath)
     } catch (const nlohmann::json::exception &e) {
         return fail(sourcePath.toStdString() + ": not valid JSON: " + e.what());
     }
+    if (const auto key = pc::firstDuplicateKey(text))
+        return fail(sourcePath.toStdString() + ": " + *key + ": is given twice");
 
     QByteArray bytes;
     try {

@@ -43,6 +43,12 @@ int runSketchCommand(const QStringList &args)
                                .arg(pc::MaxJsonNesting));
         return 1;
     }
+    if (const auto key = pc::firstDuplicateKey(
+            std::string_view(text.constData(), static_cast<size_t>(text.size())))) {
+        complain(args[0] + QStringLiteral(": ") + QString::fromStdString(*key) +
+                 QStringLiteral(": is given twice"));
+        return 1;
+    }
     std::vector<pc::SketchFile> files;
     try {
         files = pc::sectionSketches(

@@ -253,6 +253,9 @@ std::variant<Design, DesignFileFault> designFromJson(const QByteArray &bytes)
     const Json doc = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (doc.is_discarded())
         return DesignFileFault{QStringLiteral("file"), QStringLiteral("is not a JSON document")};
+    if (const auto key = firstDuplicateKey(
+            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+        return DesignFileFault{QString::fromStdString(*key), QStringLiteral("is given twice")};
     try {
         return readDesign(doc);
     } catch (const Refusal &r) {

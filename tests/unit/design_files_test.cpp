@@ -396,6 +396,13 @@ const Refused refusedFiles[] = {
          return deep + "1" + QByteArray(70, '}');
      },
      "file"},
+    // A hand-edited file that says two things is not read as the last of them.
+    {"KeyGivenTwice",
+     [](const QByteArray &good) {
+         QByteArray twice = good;
+         return twice.replace("\"moment\":", "\"moment\": 250, \"moment\":");
+     },
+     "actions.moment"},
 };
 
 class DesignRefused : public testing::TestWithParam<Refused>
