@@ -7,6 +7,7 @@
 #include "platform/scripted_platform.h"
 #include "units/format.h"
 #include "window/app.h"
+#include "window/catalogue_locator.h"
 #include "window/settings_file.h"
 
 #include <QDir>
@@ -540,6 +541,18 @@ bool parseScriptArguments(const QStringList &args, ScriptOptions &options, QStri
     }
     if (scriptPath.isEmpty()) {
         error = QStringLiteral("no script file (use - for standard input)");
+        return false;
+    }
+    // The settings are written back at close: never into the script or the
+    // catalogue the run reads.
+    const QString settings = QFileInfo(options.settingsPath).canonicalFilePath();
+    const QString catalogue =
+        QFileInfo(QDir(options.workingDirectory).filePath(CatalogueFileName)).canonicalFilePath();
+    if (!settings.isEmpty() &&
+        (settings == QFileInfo(scriptPath).canonicalFilePath() || settings == catalogue)) {
+        error = QStringLiteral("--settings names the %1, which the settings would overwrite")
+                    .arg(settings == catalogue ? QStringLiteral("catalogue")
+                                               : QStringLiteral("script"));
         return false;
     }
     return true;

@@ -5,7 +5,8 @@ namespace pc {
 namespace {
 
 // One line of the text: [begin, contentEnd) is what it says, [contentEnd,
-// end) its line end ("\r\n", "\n" or nothing on a last line without one).
+// end) its line end ("\r\n", "\n", a lone "\r" as older editors write, or
+// nothing on a last line without one).
 struct Line
 {
     qsizetype begin = 0;
@@ -20,13 +21,13 @@ std::vector<Line> splitLines(const QByteArray &text)
     while (pos < text.size()) {
         Line line;
         line.begin = pos;
-        const qsizetype nl = text.indexOf('\n', pos);
-        if (nl < 0) {
-            line.contentEnd = line.end = text.size();
-        } else {
-            line.end = nl + 1;
-            line.contentEnd = nl > pos && text[nl - 1] == '\r' ? nl - 1 : nl;
-        }
+        qsizetype at = pos;
+        while (at < text.size() && text[at] != '\n' && text[at] != '\r')
+            ++at;
+        line.contentEnd = at;
+        if (at < text.size())
+            at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+        line.end = at;
         lines.push_back(line);
         pos = line.end;
     }
@@ -119,10 +120,14 @@ Found find(const QByteArray &text, const std::vector<Line> &lines, const QByteAr
     return found;
 }
 
+// The line end the text uses (that of its first line), "\n" for a text of
+// one line.
 QByteArray lineEndOf(const QByteArray &text)
 {
-    const qsizetype nl = text.indexOf('\n');
-    return nl > 0 && text[nl - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+    for (const Line &line : splitLines(text))
+        if (line.end > line.contentEnd)
+            return text.mid(line.contentEnd, line.end - line.contentEnd);
+    return QByteArray("\n");
 }
 
 bool isBlank(const QByteArray &text, const Line &line)
@@ -182,7 +187,7 @@ QByteArray iniWithEntries(const QByteArray &text, const std::vector<IniEntry> &e
                 added.prepend(eol); // the text's last line had no line end
             out.insert(after.end, added);
         } else {
-            if (!out.isEmpty() && !out.endsWith('\n'))
+            if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r'))
                 out += eol;
             out += '[' + entry.section + ']' + eol + entry.key + '=' + value + eol;
         }

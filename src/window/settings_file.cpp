@@ -1,5 +1,6 @@
 #include "window/settings_file.h"
 
+#include "engine/design_input.h"
 #include "output/whole_file.h"
 #include "units/format.h"
 #include "window/ini_text.h"
@@ -26,15 +27,22 @@ const QByteArray SfMaxSection = QByteArrayLiteral("SFMaxReq");
 const QByteArray SfMaxKey = QByteArrayLiteral("SFMaxRequired");
 
 // A settings file holds three short lines and what the user added; anything
-// larger is not one, and is neither read nor replaced.
+// larger is not one, and is neither read nor replaced. Nor is a file that
+// holds a NUL byte: that is no text file of 8-bit lines (a catalogue, a
+// UTF-16 text) and writing lines into it would spoil it.
 constexpr qint64 MaxSettingsFileBytes = 1 << 20;
 
+bool isSettingsText(const QByteArray &bytes)
+{
+    return !bytes.contains('\0');
+}
+
 // The bytes of the settings file at `path`; nothing when it is missing, not
-// a regular file, too large or cannot be read.
+// a regular file, too large, not text or cannot be read.
 std::optional<QByteArray> readSettingsBytes(const QString &path)
 {
     FileRead read = readRegularFile(path, MaxSettingsFileBytes);
-    if (read.fault != FileRead::None)
+    if (read.fault != FileRead::None || !isSettingsText(read.bytes))
         return std::nullopt;
     return std::move(read.bytes);
 }
@@ -100,6 +108,8 @@ bool writeSettingsFile(const QString &path, const QString &metric, const QString
     FileRead read = readRegularFile(path, MaxSettingsFileBytes);
     switch (read.fault) {
     case FileRead::None:
+        if (!isSettingsText(read.bytes))
+            return false;
         old = std::move(read.bytes);
         break;
     case FileRead::Missing:
@@ -115,6 +125,10 @@ bool writeSettingsFile(const QString &path, const QString &metric, const QString
     const QByteArray text = iniWithEntries(old, {{UnitsSection, MetricKey, metric},
                                                  {SfMinSection, SfMinKey, sfMin},
                                                  {SfMaxSection, SfMaxKey, sfMax}});
+    // A file just below the limit that the new values push over it would be
+    // read by no later run and replaced by none: it keeps what it holds.
+    if (text.size() > MaxSettingsFileBytes)
+        return false;
 
     // On any failure the temporary file is dropped and the old file stays.
     return !writeWholeFile(path, text, writer);
@@ -135,8 +149,10 @@ QString settingsSfMaxText(const QString &sfmaxText, const QString &sfminText, QC
 {
     const long double sfMin = parseNumber(sfminText, decimal).value_or(SettingsDefaultSfMin);
     const auto sfMax = parseNumber(sfmaxText, decimal);
-    return settingsNumberText(decimal,
-                              sfMax && *sfMax > 1.1L * sfMin ? *sfMax : SettingsDefaultSfMax);
+    // Kept when the band field takes it: an Sfmax of exactly 1.1 x Sfmin is
+    // one, and was lost at every close.
+    return settingsNumberText(
+        decimal, sfMax && !sfmaxBelowBand(sfMin, *sfMax) ? *sfMax : SettingsDefaultSfMax);
 }
 
 } // namespace pc

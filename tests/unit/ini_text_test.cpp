@@ -90,6 +90,13 @@ TEST(IniText, WritesItsKeysAndKeepsEveryOtherLine)
          "0", "2.00", "8.00",
          "\xEF\xBB\xBF[ Units ] \nMetric=0\n[SFMinReq]\nSFMinRequired=2.00\n[SFMaxReq]\n"
          "SFMaxRequired=8.00\n"},
+        // Older editors end lines with a lone CR: read as lines, kept so.
+        {"CR only kept, new lines take it", "[Units]\rMetric=0\r[SFMinReq]\rSFMinRequired=2\r", "0",
+         "2.00", "10.00",
+         "[Units]\rMetric=0\r[SFMinReq]\rSFMinRequired=2.00\r[SFMaxReq]\rSFMaxRequired=10.00\r"},
+        {"CR only, no line end on the last line", "[SFMaxReq]\rSFMaxRequired=3", "1", "1.50",
+         "3.00",
+         "[SFMaxReq]\rSFMaxRequired=3.00\r[Units]\rMetric=1\r[SFMinReq]\rSFMinRequired=1.50\r"},
         {"a key on the first line after a byte order mark", "\xEF\xBB\xBFMetric=0\n", "1", "1.50",
          "10.00",
          "\xEF\xBB\xBFMetric=0\n[Units]\nMetric=1\n[SFMinReq]\nSFMinRequired=1.50\n[SFMaxReq]\n"
@@ -138,6 +145,8 @@ TEST(IniText, ReadsAValueAsTheUserWroteIt)
         {"one quote is no pair", file, "SFMaxReq", "Quote", QStringLiteral("\"")},
         {"one pair only", file, "SFMaxReq", "Inner", QStringLiteral("a\"b")},
         {"a key of another section", file, "Window", "SFMaxRequired", std::nullopt},
+        {"lines ended by a lone CR", "[Units]\rMetric=0\r[SFMinReq]\rSFMinRequired=2,25\r",
+         "SFMinReq", "SFMinRequired", QStringLiteral("2,25")},
         {"a missing section", file, "Colours", "note", std::nullopt},
         {"only the first section of a name", file, "Units", "Metric", std::nullopt},
         {"CR LF line ends", "[Units]\r\nMetric=0\r\n", "Units", "Metric", QStringLiteral("0")},

@@ -210,6 +210,52 @@ TEST(ScriptDriver, DecimalSeparatorsAreOneCharacterThatNoNumberUses)
         }
 }
 
+// The settings are written back at close: --settings naming the script or
+// the catalogue of the run would append lines to them (a catalogue that no
+// later run could read).
+TEST(ScriptDriver, TheSettingsAreNeverTheScriptOrTheCatalogue)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("s.script"));
+    const QString catalogue = dir.filePath(QStringLiteral("SSP Pilecorr.pkd"));
+    for (const QString &path : {script, catalogue}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("close\n");
+    }
+    const struct
+    {
+        const char *name;
+        QStringList args;
+        const char *refusal; // nullptr: taken
+    } cases[] = {
+        {"the script", {script, QStringLiteral("--settings"), script}, "script"},
+        {"the catalogue of --cwd",
+         {script, QStringLiteral("--cwd"), dir.path(), QStringLiteral("--settings"), catalogue},
+         "catalogue"},
+        {"the script by another spelling",
+         {script, QStringLiteral("--settings"), dir.path() + QStringLiteral("/./s.script")},
+         "script"},
+        {"a file beside them",
+         {script, QStringLiteral("--cwd"), dir.path(), QStringLiteral("--settings"),
+          dir.filePath(QStringLiteral("p.INI"))},
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        ScriptOptions o;
+        QString path;
+        const bool taken = pc::driver::parseScriptArguments(c.args, o, path, error);
+        EXPECT_EQ(taken, c.refusal == nullptr) << c.name;
+        if (c.refusal) {
+            EXPECT_EQ(error, QStringLiteral("--settings names the %1, which the settings would "
+                                            "overwrite")
+                                 .arg(QLatin1String(c.refusal)))
+                << c.name;
+        }
+    }
+}
+
 TEST(ScriptDriver, ActionsOnDisabledOrHiddenControlsDoNothing)
 {
     const Result r = run("type Edit_Sfmin 3\n"  // hidden

@@ -115,6 +115,41 @@ TEST(SettingsFile, WritesItsEntriesAndKeepsEverythingElse)
               QStringList{QStringLiteral("p.INI")});
 }
 
+// What is no settings file is neither read nor replaced: a file with a NUL
+// byte (a catalogue named as the settings, a UTF-16 text), and a file that
+// the new values would push over the size the reader takes.
+TEST(SettingsFile, WhatNoLaterRunCouldReadIsLeftAsItIs)
+{
+    QTemporaryDir dir;
+    const QByteArray entries = "[Units]\nMetric=0\n[SFMinReq]\nSFMinRequired=2.00\n"
+                               "[SFMaxReq]\nSFMaxRequired=7.00\n";
+    const QByteArray nearLimit = entries + "; " + QByteArray((1 << 20) - entries.size() - 3, 'x') +
+                                 "\n"; // 1 MiB exactly; the values grow by a byte
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"a NUL before the entries", QByteArray(1, '\0') + entries, false},
+        {"a NUL after them", entries + QByteArray("\0\x01\x02", 3), false},
+        {"UTF-16", QByteArray("\xFF\xFE[\0U\0n\0i\0t\0s\0]\0\n\0", 20), false},
+        {"just inside the limit, too long once written", nearLimit, true},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("p.INI"));
+        writeAll(path, c.bytes);
+        const pc::StoredSettings stored = pc::readSettingsFile(path);
+        EXPECT_EQ(stored.sfMin.has_value(), c.read) << c.name;
+        EXPECT_FALSE(pc::writeSettingsFile(path, QStringLiteral("1"), QStringLiteral("2.50"),
+                                           QStringLiteral("17.50")))
+            << c.name;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+    }
+}
+
 TEST(SettingsFile, AFileThatCannotBeWrittenIsReported)
 {
     QTemporaryDir dir;
@@ -364,6 +399,9 @@ TEST(SettingsFile, TextsSavedForTheBand)
         {'.', "1.5", "20", "1.50", "20.00"},
         {'.', "2", "2.1", "2.00", "10.00"}, // not above 1.1 x 2.00 = 2.20
         {'.', "2", "2.3", "2.00", "2.30"},
+        {'.', "2", "2.2", "2.00", "2.20"}, // exactly 1.1 x Sfmin: the band field takes it
+        {'.', "4", "4.4", "4.00", "4.40"}, // 1.1 x 4 is 4.4000000000000004 in binary
+        {'.', "4", "4.39", "4.00", "10.00"},
         {'.', "", "6", "1.50", "6.00"},     // an empty Sfmin counts as 1.50
         {'.', ",", "1.6", "1.50", "10.00"}, // not a number: the default
         {'.', "2", ".", "2.00", "10.00"},
