@@ -152,8 +152,12 @@ public:
             const QString out =
                 QFileInfo(parser_.value(QStringLiteral("output"))).canonicalFilePath();
             QStringList inputs;
-            if (parser_.optionNames().contains(QStringLiteral("design")))
-                inputs << parser_.value(QStringLiteral("design"));
+            // Asked of the parser only when given: batch has no --design.
+            const QString design = parser_.optionNames().contains(QStringLiteral("design"))
+                                       ? parser_.value(QStringLiteral("design"))
+                                       : QString();
+            if (!design.isEmpty())
+                inputs << design;
             if (parser_.optionNames().contains(QStringLiteral("catalogue"))) {
                 const QString named = parser_.value(QStringLiteral("catalogue"));
                 inputs << (QFileInfo(named).isDir() ? QDir(named).filePath(pc::CatalogueFileName)
@@ -167,7 +171,7 @@ public:
                     return wrong(QStringLiteral("--output \"%1\" is the %2 the result is made "
                                                 "from; it would be replaced")
                                      .arg(parser_.value(QStringLiteral("output")),
-                                          in == parser_.value(QStringLiteral("design"))
+                                          !design.isEmpty() && in == design
                                               ? QStringLiteral("design")
                                               : QStringLiteral("catalogue")));
         }

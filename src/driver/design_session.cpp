@@ -857,6 +857,10 @@ std::vector<QStringList> parseCsv(const QString &text, std::vector<int> &lines, 
     QString field;
     bool quoted = false;
     bool any = false;
+    // A quote opens a quoted field only where a field begins; inside a
+    // field it is a character of it, so that a stray quote cannot take the
+    // rows after it into one field.
+    bool fieldStart = true;
     int line = 1;
     int recordLine = 1;
     auto endRecord = [&] {
@@ -887,22 +891,26 @@ std::vector<QStringList> parseCsv(const QString &text, std::vector<int> &lines, 
             }
             continue;
         }
-        if (c == QLatin1Char('"')) {
+        if (c == QLatin1Char('"') && fieldStart) {
             quoted = true;
             any = true;
+            fieldStart = false;
         } else if (c == QLatin1Char(',')) {
             fields << field;
             field.clear();
             any = true;
+            fieldStart = true;
         } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             endRecord();
             ++line;
             recordLine = line;
+            fieldStart = true;
         } else {
             field += c;
             any = true;
+            fieldStart = false;
         }
     }
     if (quoted) {

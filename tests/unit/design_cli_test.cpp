@@ -531,6 +531,29 @@ TEST(Batch, ReportsABadRowByItsLineAndRunsTheOthers)
     EXPECT_EQ(err.find("line 7"), std::string::npos) << err;
 }
 
+// A quote inside an unquoted cell is a character of the cell: it used to
+// open a quoted field that took the rows after it into one cell, and those
+// rows were neither run nor reported.
+TEST(Batch, AStrayQuoteSpoilsOnlyItsOwnRow)
+{
+    const QByteArray csv = "section,moment\n"
+                           "ZT 12,2\"80\n"
+                           "ZT 12,100\n"
+                           "ZT 12,1\"00\n"
+                           "ZT 12,100\n";
+    const CliRun r = cli({QStringLiteral("batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+    EXPECT_EQ(r.exitCode, 3) << r.err.toStdString();
+    const QList<QByteArray> rows = r.out.split('\n');
+    ASSERT_EQ(rows.size(), 6) << r.out.toStdString(); // header, four cases, the final line end
+    EXPECT_TRUE(rows[1].startsWith("2,error,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith("3,ok,")) << rows[2].toStdString();
+    EXPECT_TRUE(rows[3].startsWith("4,error,")) << rows[3].toStdString();
+    EXPECT_TRUE(rows[4].startsWith("5,ok,")) << rows[4].toStdString();
+    const std::string err = r.err.toStdString();
+    EXPECT_NE(err.find("line 2: --moment \"2\"80\" is not a number"), std::string::npos) << err;
+    EXPECT_NE(err.find("line 4: --moment \"1\"00\" is not a number"), std::string::npos) << err;
+}
+
 TEST(Batch, ThreadsChangeNeitherTheRowsNorTheirOrder)
 {
     QByteArray csv = "family,section,moment,life,front,units\n";
@@ -672,12 +695,15 @@ TEST(DesignCommands, TheOutputIsNeverTheCatalogueOrTheDesignInUse)
           "./SSP Pilecorr.pkd"},
          "is the catalogue"},
         {{"summary", "--design", design, "--output", design}, "is the design"},
+        // batch has no --design, and the parser is not asked for it.
+        {{"batch", "--output", "SSP Pilecorr.pkd", design}, "is the catalogue"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
         const CliRun r = pc::test::runCli(c.args, dir.path(), QStringLiteral("C"));
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.indexOf(c.said), -1) << r.err.toStdString();
+        EXPECT_EQ(r.err.indexOf("QCommandLineParser"), -1) << r.err.toStdString();
         EXPECT_EQ(readFile(catalogue), before);
     }
     EXPECT_EQ(readFile(design), QByteArray("{}"));
