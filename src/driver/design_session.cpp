@@ -1,5 +1,7 @@
 #include "driver/design_session.h"
 
+#include "window/section_list_handlers.h"
+
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/section_list.h"
 #include "engine/design_input.h"
@@ -10,6 +12,7 @@
 #include "window/catalogue_locator.h"
 #include "window/corrosion_faces.h"
 #include "window/life_curve_source.h"
+#include "window/section_list_handlers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -619,8 +622,20 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
     noteStatus();
 }
 
+// The window prints no report without a section in its list (the list of
+// a grade that offers none of the family, or of a search that found none):
+// a report would name the section chosen before, with no properties.
+void DesignSession::requireSection() const
+{
+    if (selectedSection(app_->f, app_->s) < 0)
+        fault(QStringLiteral("there is no section to report on: the section list shows none "
+                             "(%1)")
+                  .arg(app_->f.LB_SSP.items().value(0).trimmed()));
+}
+
 ReportTable DesignSession::table() const
 {
+    requireSection();
     const ReportBuild build = buildReportTable(app_->report.reportInput());
     if (!build.table)
         fault(QStringLiteral("the report stops: %1").arg(build.error), DesignFileError);
@@ -629,6 +644,7 @@ ReportTable DesignSession::table() const
 
 QByteArray DesignSession::reportText() const
 {
+    requireSection();
     QString error;
     const std::optional<QByteArray> bytes = app_->report.reportFile(error);
     if (!bytes)

@@ -115,6 +115,7 @@ public:
 
 private:
     void noteStatus();
+    void requireSection() const;
     ReportTable table() const;
 
     std::unique_ptr<ScriptedPlatform> platform_;

@@ -388,6 +388,11 @@ const RefusedCase RefusedCases[] = {
     {"section_not_made_in_the_first_grade",
      {"check", "--section", "UC 31/800", "--moment", "40"},
      {"--section \"UC 31/800\" is not offered in grade \"S 240 GP\"", "name a --grade"}},
+    // The window prints nothing then; the report named the section picked
+    // before, with no properties.
+    {"grade_offering_no_section_of_the_family",
+     {"check", "--family", "Ucon", "--grade", "NVMarin 390", "--moment", "40"},
+     {"there is no section to report on: the section list shows none (No match found.)"}},
     {"empty_catalogue_name", {"check", "--catalogue", ""}, {"--catalogue needs a file name"}},
     {"empty_design_name", {"summary", "--design", ""}, {"--design needs a file name"}},
     {"empty_output_name", {"life", "--output", ""}, {"--output needs a file name"}},
