@@ -27,6 +27,8 @@
 
 #include <QLocale>
 
+#include <string_view>
+
 namespace pc {
 
 namespace {
@@ -295,8 +297,15 @@ private:
                 return refuse(key, QStringLiteral("%1 is not a value the field takes").arg(*t));
         }
 
-        // The pile length is limited by the section it is of.
-        LengthLimits pile{s_.MaxSSPLength, s_.MaxSSPLengthImp};
+        // The pile length is limited by the section it is of; without one (a
+        // design saved while the list showed no section, its pile length
+        // field disabled) by the longest pile of the catalogue: the window
+        // held it, and the replay puts it through the field where it can.
+        double longest = 0;
+        for (const double l : c_.SectionMaxLength)
+            if (l > longest)
+                longest = l;
+        LengthLimits pile{longest, maxSspLengthImp(longest)};
         if (section_ >= 0 && section_ < static_cast<int>(c_.SectionMaxLength.size()))
             pile = {c_.SectionMaxLength[section_], maxSspLengthImp(c_.SectionMaxLength[section_])};
         const struct
@@ -399,7 +408,7 @@ public:
             if (!selectSectionAndGrade())
                 break;
             replaceNumber(f_.Edit_WallLength, d_.wallLength, QStringLiteral("lengths.wall"));
-            replaceNumber(f_.Edit_SSPLength, d_.pileLength, QStringLiteral("lengths.pile"));
+            replacePileLength();
         }
         if (fault_)
             return fault_;
@@ -503,7 +512,8 @@ private:
                        {f_.Edit_Sfmin, d_.sfMin},
                        {f_.Edit_SfMax, d_.sfMax}};
         for (const auto &n : numbers)
-            if (!fault_ && !shows(n.edit, n.value))
+            if (!fault_ && !shows(n.edit, n.value) &&
+                !(&n.edit == &f_.Edit_SSPLength && pileLengthKept()))
                 n.edit.setText(typedNumber(n.value, decimal_));
     }
 
@@ -614,7 +624,18 @@ private:
         replaceNumber(f_.Edit_Load, d_.load, QStringLiteral("actions.load"));
         replaceNumber(f_.Edit_Deflection, d_.deflection, QStringLiteral("actions.deflection"));
         replaceNumber(f_.Edit_WallLength, d_.wallLength, QStringLiteral("lengths.wall"));
-        replaceNumber(f_.Edit_SSPLength, d_.pileLength, QStringLiteral("lengths.pile"));
+        replacePileLength();
+    }
+
+    // A design without a section leaves the pile length field disabled once
+    // the list shows no section: it cannot be typed, is of no section, and
+    // stays as the window holds it.
+    bool pileLengthKept() const { return !d_.section && !f_.Edit_SSPLength.enabled(); }
+
+    void replacePileLength()
+    {
+        if (!pileLengthKept())
+            replaceNumber(f_.Edit_SSPLength, d_.pileLength, QStringLiteral("lengths.pile"));
     }
 
     // The band fields are shown in Sfmin mode only: typed there, then the
@@ -724,9 +745,11 @@ private:
                         .text),
              "corrosion.back.project_value"},
         };
-        for (const auto &n : numbers)
-            if (n.now != n.file && (!n.left || n.now != static_cast<double>(*n.left)))
+        for (const auto &n : numbers) {
+            const bool kept = n.key == std::string_view("lengths.pile") && pileLengthKept();
+            if (n.now != n.file && (!n.left || n.now != static_cast<double>(*n.left)) && !kept)
                 return differs(QString::fromLatin1(n.key));
+        }
         return std::nullopt;
     }
 

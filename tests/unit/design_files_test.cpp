@@ -198,6 +198,27 @@ void projectRatesThenTables(RunningApp &r)
     pick(r, MF::PageInput, f.CB_ServiceLife, 5);
 }
 
+// Designs whose section list shows no section: the pile length field is
+// disabled then, and such files were refused when opened again.
+void gradeOfferingNoSectionOfTheFamily(RunningApp &r)
+{
+    auto &f = r.f;
+    type(r, MF::PageInput, f.Edit_SSPLength, "6");
+    pick(r, MF::PageInput, f.RG_SSP, 3);
+    pick(r, MF::PageInput, f.CB_SteelGrades, 12);
+    ASSERT_EQ(f.LB_SSP.itemIndex(), -1);
+    ASSERT_FALSE(f.Edit_SSPLength.enabled());
+}
+
+void searchFindingNone(RunningApp &r)
+{
+    auto &f = r.f;
+    type(r, MF::PageInput, f.Edit_SSPLength, "5");
+    menu(r, MF::PageInput, f.MenuSelectSfmin);
+    ASSERT_EQ(f.LB_SSP.itemIndex(), -1);
+    ASSERT_FALSE(f.Edit_SSPLength.enabled());
+}
+
 // Values typed in metric units and then shown in imperial ones: the switch
 // shows more digits than leaving the field would keep (hundredths of a foot,
 // tenths of a mil), and the design is the one computed from what it shows.
@@ -598,6 +619,50 @@ TEST(DesignFormat, EveryValueComesBackAsWritten)
 
 namespace {
 
+// A design saved while its section list showed no section (its pile length
+// field disabled then) opens again from a window that holds another pile
+// length: it used to be refused for the length it could not type there, or
+// for a length above the limit of a section it does not have. The length
+// of no section stays as the window holds it.
+TEST(DesignOpen, ADesignWithNoSectionInItsListOpensAgain)
+{
+    const struct
+    {
+        const char *name;
+        Steps design;
+    } cases[] = {{"grade offering no section of the family", gradeOfferingNoSectionOfTheFamily},
+                 {"search finding none", searchFindingNone}};
+    for (const auto &c : cases)
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (changed ? ", window changed" : ", same window"));
+            RunningApp r(pc::test::builtSample());
+            c.design(r);
+            const pc::Design saved = r.a.designFiles.currentDesign();
+            ASSERT_FALSE(saved.section);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("design.json"));
+            ASSERT_EQ(r.a.designFiles.saveDesign(path), std::nullopt);
+
+            auto &f = r.f;
+            if (changed) {
+                menu(r, MF::PageInput,
+                     f.MenuSelectSfmin.checked() ? f.MenuSelectSection : f.ChB_SteelGradesAll);
+                ASSERT_TRUE(f.Edit_SSPLength.enabled());
+                type(r, MF::PageInput, f.Edit_SSPLength, "3.5");
+                type(r, MF::PageInput, f.Edit_Moment, "50");
+            }
+
+            EXPECT_EQ(
+                r.a.designFiles.openDesign(path).value_or(QStringLiteral("opened")).toStdString(),
+                "opened");
+            EXPECT_EQ(f.LB_SSP.itemIndex(), -1);
+            EXPECT_FALSE(f.Edit_SSPLength.enabled());
+            pc::Design expected = saved;
+            expected.pileLength = r.a.designFiles.currentDesign().pileLength;
+            EXPECT_TRUE(r.a.designFiles.currentDesign() == expected);
+        }
+}
+
 // A file may hold more digits than a field keeps once left (written by hand,
 // or saved while a field showed what a unit switch or a user had just put
 // there): the number is taken as written and the field shows it, not yet
@@ -652,27 +717,28 @@ TEST(DesignSave, NumbersAreWrittenInTheUnitsOfTheFile)
         {"metric", false, "120", "35", "12", "25", {120, 35, 12, 25}},
         {"imperial", true, "22.5", "3.5", "1.2", "80", {22.5, 3.5, 1.2, 80}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        RunningApp r(pc::test::builtSample());
-        if (c.imperial)
-            menu(r, MF::PageInput, r.f.MenuImperial);
-        type(r, MF::PageInput, r.f.Edit_Moment, c.moment);
-        type(r, MF::PageInput, r.f.Edit_Load, c.load);
-        type(r, MF::PageInput, r.f.Edit_Deflection, c.deflection);
-        type(r, MF::PageInput, r.f.Edit_WallLength, c.wall);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("d.json"));
-        ASSERT_EQ(r.a.designFiles.saveDesign(path), std::nullopt);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const Json j = Json::parse(f.readAll().toStdString());
-        EXPECT_EQ(j["units"], c.imperial ? "imperial" : "metric");
-        EXPECT_EQ(j["actions"]["moment"].get<double>(), c.expected[0]);
-        EXPECT_EQ(j["actions"]["load"].get<double>(), c.expected[1]);
-        EXPECT_EQ(j["actions"]["deflection"].get<double>(), c.expected[2]);
-        EXPECT_EQ(j["lengths"]["wall"].get<double>(), c.expected[3]);
-    }
+    for (const auto &c : cases)
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (changed ? ", window changed" : ", same window"));
+            RunningApp r(pc::test::builtSample());
+            if (c.imperial)
+                menu(r, MF::PageInput, r.f.MenuImperial);
+            type(r, MF::PageInput, r.f.Edit_Moment, c.moment);
+            type(r, MF::PageInput, r.f.Edit_Load, c.load);
+            type(r, MF::PageInput, r.f.Edit_Deflection, c.deflection);
+            type(r, MF::PageInput, r.f.Edit_WallLength, c.wall);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("d.json"));
+            ASSERT_EQ(r.a.designFiles.saveDesign(path), std::nullopt);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const Json j = Json::parse(f.readAll().toStdString());
+            EXPECT_EQ(j["units"], c.imperial ? "imperial" : "metric");
+            EXPECT_EQ(j["actions"]["moment"].get<double>(), c.expected[0]);
+            EXPECT_EQ(j["actions"]["load"].get<double>(), c.expected[1]);
+            EXPECT_EQ(j["actions"]["deflection"].get<double>(), c.expected[2]);
+            EXPECT_EQ(j["lengths"]["wall"].get<double>(), c.expected[3]);
+        }
 }
 
 } // namespace
