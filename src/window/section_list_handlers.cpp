@@ -213,6 +213,9 @@ void App::FillSectionList(int first, int last)
         f.MenuPrintToFile.setEnabled(false);
         f.LB_SSP.setEnabled(false);
         s.CurrentSectionName.clear();
+        // The note of the section shown before ("* Superseded section!")
+        // is of no section now.
+        f.Lbl_SSP.setCaption(QString());
         f.GB_Red_Properties.setCaption(EmptySectionPropCaption);
         s.initial.i = 0;
         s.initial.a = 0;

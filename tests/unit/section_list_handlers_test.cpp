@@ -98,6 +98,12 @@ TEST(SectionListHandlers, AnEmptyFamilyRangeShowsTheNoMatchLines)
 {
     RunningApp r;
     auto &f = r.f;
+    // A superseded section first: its note goes with it.
+    f.userSelect(f.CB_SteelGrades, 2);
+    f.userSelect(f.RG_SSP, 1);
+    f.userSelect(f.LB_SSP, 0);
+    ASSERT_EQ(f.Lbl_SSP.caption(), QStringLiteral("* Superseded section!"));
+    const int beepsBefore = r.beeps();
     f.userSelect(f.RG_SSP, 3);
     EXPECT_EQ(f.LB_SSP.items(), NoMatch);
     EXPECT_EQ(f.LB_SSP.itemIndex(), -1);
@@ -113,9 +119,10 @@ TEST(SectionListHandlers, AnEmptyFamilyRangeShowsTheNoMatchLines)
     EXPECT_EQ(r.a.s.initial.wel, 0.0);
     EXPECT_EQ(r.a.s.CurrentSectionName, QString());
     EXPECT_EQ(f.StGr_RedProp.cell(1, 1), QStringLiteral(" N/A "));
+    EXPECT_EQ(f.Lbl_SSP.caption(), QString());
     // One for the empty list and one for the loss finishing step of the grade
     // refresh: each computes the reduced properties without a section.
-    EXPECT_EQ(r.beeps(), 2);
+    EXPECT_EQ(r.beeps() - beepsBefore, 2);
 
     f.userSelect(f.RG_SSP, 1); // back to a family with sections
     EXPECT_TRUE(f.LB_SSP.enabled());
