@@ -90,13 +90,18 @@ protected:
             return take(form_.paste(control_, pasted, cursor()));
         }
         QChar key;
+        const Qt::KeyboardModifiers modifiers = ke->modifiers();
         if (ke->key() == Qt::Key_Backspace &&
-            !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             key = form::BackspaceKey;
         else if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
             return false; // moves the focus; it is no character of the field
-        else if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        else if (modifiers & (Qt::ControlModifier | Qt::MetaModifier) ||
+                 (modifiers & Qt::AltModifier && ke->text().size() != 1))
             return false; // a shortcut or an editing command of the toolkit
+        // Alt with a letter that no shortcut took reaches the field with its
+        // text, which the toolkit would type past the filter: it goes through
+        // the filter as the key alone does.
         else if (ke->text().size() == 1)
             key = ke->text().at(0);
         else

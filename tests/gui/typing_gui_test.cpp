@@ -59,6 +59,10 @@ TEST(GuiTyping, TheWidgetShowsWhatTheModelMadeOfTheKey)
         {"decimal point inside", "125", -1, 0, 2, Qt::Key_Period, Qt::NoModifier, "12.5", 3},
         {"letter dropped by the key filter", "12", -1, 0, 1, Qt::Key_X, Qt::NoModifier, "12", 1},
         {"minus dropped by the key filter", "12", -1, 0, 0, Qt::Key_Minus, Qt::NoModifier, "12", 0},
+        // Alt with a key no shortcut takes: the toolkit typed the letter past
+        // the filter ("300zq").
+        {"letter with Alt dropped by the key filter", "12", -1, 0, 1, Qt::Key_Z, Qt::AltModifier,
+         "12", 1},
         {"backspace at the caret inside", "152", -1, 0, 2, Qt::Key_Backspace, Qt::NoModifier, "12",
          1},
         {"backspace at the start", "152", -1, 0, 0, Qt::Key_Backspace, Qt::NoModifier, "152", 0},
