@@ -372,7 +372,7 @@ int runLife(const QStringList &args)
         const pc::Catalogue catalogue =
             loadDesignCatalogue(c.value(QStringLiteral("catalogue")), installedFolders());
         DesignSession session(catalogue);
-        session.apply(options, DesignMode::Check);
+        session.apply(options, DesignMode::Life);
         return writeResult(c, format == QLatin1String("json") ? session.lifeJson()
                                                               : session.lifeCsv());
     } catch (const DesignFault &f) {

@@ -508,6 +508,11 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
                   .arg(value("section"), listedGrades().value(f.CB_SteelGrades.itemIndex())));
     if (has("life"))
         years("life", f.CB_ServiceLife);
+    // The curve sweeps every year, whatever the service life: a protection
+    // is picked from the list the longest life offers, which holds them all.
+    if (mode == DesignMode::Life && (has("protect-front") || has("protect-back")) &&
+        f.CB_ServiceLife.itemCount() > 0)
+        select("life", f.CB_ServiceLife, f.CB_ServiceLife.itemCount() - 1);
     if (has("protect-front"))
         years("protect-front", f.CB_Protection_Front);
     if (has("protect-back"))
@@ -612,9 +617,16 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
             fault(QStringLiteral("there is no safety factor to summarise: give the actions "
                                  "(--moment, --load, --deflection)"));
         page(form::MainForm::PageSFTable);
-        if (has("reduced") && !f.RB_SummarySfRed.enabled())
+        if (has("reduced") && !f.RB_SummarySfRed.enabled()) {
+            const int lossMax = a.cat().LossStep.empty() ? 0 : a.cat().LossStep.back();
+            if (a.s.losses.total > lossMax)
+                fault(QStringLiteral("--reduced: the loss of %1 mm is beyond the tables of the "
+                                     "catalogue (at most %2 mm): there is no reduced section")
+                          .arg(format(Point, "%1.2f", {a.s.losses.total}))
+                          .arg(lossMax));
             fault(QStringLiteral("--reduced needs a loss of thickness (--life with --front or "
                                  "--back, --rates or --total-loss)"));
+        }
         click(has("reduced") ? QStringLiteral("--reduced") : QStringLiteral("the summary"),
               has("reduced") ? f.RB_SummarySfRed : f.RB_SummarySfIni);
     }

@@ -63,7 +63,9 @@ Catalogue loadDesignCatalogue(const QString &path, const QStringList &folders = 
 // What a design is for: the order of the actions is the same, only the end
 // differs (the search turns the section list into the Sfmin search, the
 // summary shows the summary page).
-enum class DesignMode { Check, Search, Summary };
+// Life is Check for the service life curve, which sweeps every year: it
+// takes no --life, and its protections are those of the longest life.
+enum class DesignMode { Check, Search, Summary, Life };
 
 class DesignSession
 {

@@ -371,6 +371,10 @@ const RefusedCase RefusedCases[] = {
      {"search", "--sfmin", "2", "--sfmax", "2.1"},
      {"--sfmax 2.1 is out of range", "2.20 =< Sfmax"}},
     {"summary_without_actions", {"summary"}, {"no safety factor to summarise"}},
+    {"reduced_summary_beyond_the_tables",
+     {"summary", "--family", "Zeta Max", "--moment", "150", "--life", "100", "--front", "water:2",
+      "--back", "soil:2", "--reduced"},
+     {"--reduced: the loss of 10.75 mm is beyond the tables of the catalogue (at most 10 mm)"}},
     {"units_unknown", {"check", "--units", "si"}, {"--units \"si\" is not known"}},
     {"format_unknown", {"check", "--format", "xml"}, {"--format \"xml\" is not known"}},
     {"control_character_in_a_name",
@@ -475,6 +479,12 @@ TEST(Life, TheRowOfAYearIsTheCheckOfThatServiceLife)
          {"--units", "imperial", "--family", "Zeta", "--section", "ZT 12", "--rates", "2,1",
           "--moment", "60"},
          {"25", "50"}},
+        // life takes no --life: a protection is one the longest life offers
+        // (it was refused, the list of no service life offering only 0).
+        {"protected_faces",
+         {"--family", "Zeta", "--section", "ZT 19", "--front", "water:3", "--back", "soil:2",
+          "--protect-front", "20", "--protect-back", "10", "--moment", "300"},
+         {"20", "25", "50"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
