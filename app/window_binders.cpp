@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -126,11 +127,11 @@ private:
         if (mw && mw->menuWidget())
             extra = mw->menuWidget()->sizeHint().height();
         QSize size(width, height + extra);
+        const QSize room = roomOnScreen(*w);
         if (!w->property("fixedSize").toBool()) {
-            w->resize(size);
+            fitOnScreen(*w, size);
             return;
         }
-        const QSize room = roomOnScreen(*w);
         if (mw && room.isValid() &&
             (size.width() > room.width() || size.height() > room.height())) {
             scrollClientArea(*mw);
@@ -177,6 +178,44 @@ private:
         mw.setCentralWidget(scroll);
     }
 
+    // A window of its own size whose parts stand where its design put them
+    // (the service life curve): cut to the screen, its parts scroll inside
+    // it, so that its buttons stay within reach.
+    static void fitOnScreen(QWidget &w, QSize size)
+    {
+        const QSize room = roomOnScreen(w);
+        if (!qobject_cast<QMainWindow *>(&w) && room.isValid() &&
+            (size.width() > room.width() || size.height() > room.height())) {
+            scrollContents(w);
+            size = size.boundedTo(room);
+        }
+        w.resize(size);
+    }
+
+    static void scrollContents(QWidget &w)
+    {
+        if (w.layout() ||
+            w.findChild<QScrollArea *>(ScrolledClientName, Qt::FindDirectChildrenOnly))
+            return;
+        auto *content = new QWidget;
+        const QRect used = w.childrenRect();
+        for (QWidget *child : w.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            const bool shown = !child->isHidden();
+            child->setParent(content); // keeps its place, hides it
+            child->setVisible(shown);
+        }
+        content->setFixedSize(std::max(used.right(), 0) + 1, std::max(used.bottom(), 0) + 1);
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(ScrolledClientName);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(content);
+        auto *layout = new QVBoxLayout(&w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+    }
+
     // Windows come up centred: over the main window when they belong to
     // it, otherwise on the screen; never with their title above or left of
     // the screen's available area, where it could not be taken to move them.
@@ -186,6 +225,8 @@ private:
         w->adjustSize();
         if (w->property("fixedSize").toBool() || control_.geometrySet(P::Width))
             resizeClient(control_.width(), control_.height());
+        else
+            fitOnScreen(*w, w->size());
         const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
         const QRect screenArea = screen ? screen->availableGeometry() : QRect();
         QRect area = screenArea;

@@ -4,7 +4,11 @@
 // within the screen's available area with its menus and status bar, and the
 // pages scroll inside it.
 
+#include "built_sample.h"
 #include "gui_fixture.h"
+
+#include <QAction>
+#include <QPushButton>
 
 #include <QMenuBar>
 #include <QScreen>
@@ -52,6 +56,49 @@ TEST(GuiScreen, TheMainWindowFitsTheScreenAndItsPagesScrollWhenItMust)
     EXPECT_GE(scroll->horizontalScrollBar()->maximum() + shown.width(),
               pages->geometry().right() + 1);
     EXPECT_TRUE(w.statusBar()->isVisible());
+}
+
+// The service life curve window is of its own size, with its parts where its
+// design puts them: on a screen that cannot hold it (it was 944 pixels tall
+// on a 768-pixel screen at 150 %, its buttons below the screen), it is cut to
+// the screen and its parts scroll, its buttons among them.
+TEST(GuiScreen, TheLifeCurveWindowFitsTheScreenAndItsPartsScrollWhenTheyMust)
+{
+    GuiRun run({}, pc::test::builtSample());
+    run.f.userReplace(run.f.Edit_Moment, QStringLiteral("120"));
+    run.session->afterUserAction();
+    auto *entry = run.window().findChild<QAction *>(QStringLiteral("MenuLifeCurve"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    run.session->afterUserAction();
+    QWidget &w = run.session->lifeCurveWindow();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_NE(w.screen(), nullptr);
+    const QRect area = w.screen()->availableGeometry();
+    auto *scroll = w.findChild<QScrollArea *>(QStringLiteral("scrolledClient"));
+    // The window's own size is that of its design (780 x 630 at 96 ppi).
+    const QSize natural = scroll ? scroll->widget()->size() : w.size();
+    SCOPED_TRACE(QStringLiteral("screen %1x%2, window %3x%4")
+                     .arg(area.width())
+                     .arg(area.height())
+                     .arg(natural.width())
+                     .arg(natural.height())
+                     .toStdString());
+    EXPECT_LE(w.frameGeometry().width(), area.width());
+    EXPECT_LE(w.frameGeometry().height(), area.height());
+    EXPECT_GE(w.frameGeometry().top(), area.top());
+    if (natural.width() + 16 <= area.width() && natural.height() + 40 <= area.height()) {
+        EXPECT_EQ(scroll, nullptr);
+        return;
+    }
+    ASSERT_NE(scroll, nullptr);
+    // The buttons at the bottom can be scrolled into view.
+    const auto *button = w.findChild<QPushButton *>(QStringLiteral("B_LifeCsv"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parentWidget(), scroll->widget());
+    EXPECT_TRUE(button->isVisibleTo(&w));
+    EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(),
+              button->geometry().bottom() + 1);
 }
 
 } // namespace
