@@ -123,6 +123,7 @@ TEST(SettingsFile, WhatNoLaterRunCouldReadIsLeftAsItIs)
     QTemporaryDir dir;
     const QByteArray entries = "[Units]\nMetric=0\n[SFMinReq]\nSFMinRequired=2.00\n"
                                "[SFMaxReq]\nSFMaxRequired=7.00\n";
+    static const char utf16[] = "\xFF\xFE[\0U\0n\0i\0t\0s\0]\0\n\0";
     const QByteArray nearLimit = entries + "; " + QByteArray((1 << 20) - entries.size() - 3, 'x') +
                                  "\n"; // 1 MiB exactly; the values grow by a byte
     const struct
@@ -133,7 +134,7 @@ TEST(SettingsFile, WhatNoLaterRunCouldReadIsLeftAsItIs)
     } cases[] = {
         {"a NUL before the entries", QByteArray(1, '\0') + entries, false},
         {"a NUL after them", entries + QByteArray("\0\x01\x02", 3), false},
-        {"UTF-16", QByteArray("\xFF\xFE[\0U\0n\0i\0t\0s\0]\0\n\0", 20), false},
+        {"UTF-16", QByteArray(utf16, sizeof utf16 - 1), false},
         {"just inside the limit, too long once written", nearLimit, true},
     };
     for (const auto &c : cases) {
