@@ -142,9 +142,8 @@ const DesignFace &faceOf(const Design &d, Face face)
 class DesignCheck
 {
 public:
-    DesignCheck(const Platform &p, const MainForm &f, const RunState &s, const Catalogue &c,
-                const Design &d)
-        : f_(f), s_(s), c_(c), d_(d)
+    DesignCheck(const Platform &p, const MainForm &f, const Catalogue &c, const Design &d)
+        : f_(f), c_(c), d_(d)
     {
         decimal_ = p.decimalSeparator();
     }
@@ -363,7 +362,6 @@ private:
     }
 
     const MainForm &f_;
-    const RunState &s_;
     const Catalogue &c_;
     const Design &d_;
     QChar decimal_;
@@ -840,7 +838,7 @@ std::optional<QString> DesignFileHandlers::openDesign(const QString &path)
     if (const auto *fault = std::get_if<DesignFileFault>(&read))
         return fault->text();
     const Design &design = std::get<Design>(read);
-    if (const auto fault = DesignCheck(p, f, s, cat(), design).run())
+    if (const auto fault = DesignCheck(p, f, cat(), design).run())
         return fault->text();
 
     const Design before = currentDesign();
