@@ -22,6 +22,23 @@ namespace {
 
 using pc::test::GuiRun;
 
+// The screen's room and the window's own size, for a failure that says which.
+std::string sizes(const QRect &area, const QSize &window)
+{
+    return QStringLiteral("screen %1x%2, window %3x%4")
+        .arg(area.width())
+        .arg(area.height())
+        .arg(window.width())
+        .arg(window.height())
+        .toStdString();
+}
+
+// Where the screen holds a window of its own size with room for a frame.
+bool roomFor(const QRect &area, const QSize &window)
+{
+    return window.width() + 16 <= area.width() && window.height() + 40 <= area.height();
+}
+
 TEST(GuiScreen, TheMainWindowFitsTheScreenAndItsPagesScrollWhenItMust)
 {
     GuiRun run;
@@ -31,13 +48,8 @@ TEST(GuiScreen, TheMainWindowFitsTheScreenAndItsPagesScrollWhenItMust)
     const pc::form::Control &model = run.f.window();
     const QSize natural(model.width(), model.height() + w.menuBar()->sizeHint().height());
     auto *scroll = qobject_cast<QScrollArea *>(w.centralWidget());
-    SCOPED_TRACE(QStringLiteral("screen %1x%2, window %3x%4")
-                     .arg(area.width())
-                     .arg(area.height())
-                     .arg(natural.width())
-                     .arg(natural.height())
-                     .toStdString());
-    if (natural.width() + 16 <= area.width() && natural.height() + 40 <= area.height()) {
+    SCOPED_TRACE(sizes(area, natural));
+    if (roomFor(area, natural)) {
         EXPECT_EQ(scroll, nullptr);
         EXPECT_EQ(w.size(), natural);
         return;
@@ -78,16 +90,11 @@ TEST(GuiScreen, TheLifeCurveWindowFitsTheScreenAndItsPartsScrollWhenTheyMust)
     auto *scroll = w.findChild<QScrollArea *>(QStringLiteral("scrolledClient"));
     // The window's own size is that of its design (780 x 630 at 96 ppi).
     const QSize natural = scroll ? scroll->widget()->size() : w.size();
-    SCOPED_TRACE(QStringLiteral("screen %1x%2, window %3x%4")
-                     .arg(area.width())
-                     .arg(area.height())
-                     .arg(natural.width())
-                     .arg(natural.height())
-                     .toStdString());
+    SCOPED_TRACE(sizes(area, natural));
     EXPECT_LE(w.frameGeometry().width(), area.width());
     EXPECT_LE(w.frameGeometry().height(), area.height());
     EXPECT_GE(w.frameGeometry().top(), area.top());
-    if (natural.width() + 16 <= area.width() && natural.height() + 40 <= area.height()) {
+    if (roomFor(area, natural)) {
         EXPECT_EQ(scroll, nullptr);
         return;
     }
