@@ -135,17 +135,23 @@ private:
         if (mw && room.isValid() &&
             (size.width() > room.width() || size.height() > room.height())) {
             scrollClientArea(*mw);
-            // Room for the scroll bar across the pages, where the screen has it,
-            // so that only the direction that does not fit scrolls.
-            const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
-            const QSize wanted = size;
-            if (wanted.height() > room.height())
-                size.rwidth() += bar;
-            if (wanted.width() > room.width())
-                size.rheight() += bar;
-            size = size.boundedTo(room);
+            size = scrolledSize(*w, size, room);
         }
         w->setFixedSize(size);
+    }
+
+    // The size of a window whose contents scroll: room for the scroll bar
+    // across them, where the screen has it, so that only the direction that
+    // does not fit scrolls; no larger than the room.
+    static QSize scrolledSize(const QWidget &w, QSize size, const QSize &room)
+    {
+        const int bar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &w);
+        const QSize wanted = size;
+        if (wanted.height() > room.height())
+            size.rwidth() += bar;
+        if (wanted.width() > room.width())
+            size.rheight() += bar;
+        return size.boundedTo(room);
     }
 
     // The screen's available area less what a window manager's frame
@@ -187,7 +193,7 @@ private:
         if (!qobject_cast<QMainWindow *>(&w) && room.isValid() &&
             (size.width() > room.width() || size.height() > room.height())) {
             scrollContents(w);
-            size = size.boundedTo(room);
+            size = scrolledSize(w, size, room);
         }
         w.resize(size);
     }
