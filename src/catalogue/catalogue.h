@@ -85,6 +85,8 @@ struct Catalogue
     int FamilyCount() const { return static_cast<int>(FamilyName.size()); }
     int SectionCount() const { return static_cast<int>(SectionName.size()); }
     int LossStepCount() const { return static_cast<int>(LossStep.size()); }
+    // The largest total loss the tables cover (mm); 0 without tables.
+    int LargestLoss() const { return LossStep.empty() ? 0 : LossStep.back(); }
     int GradeCount() const { return static_cast<int>(GradeName.size()); }
     int AnnexCount() const { return static_cast<int>(Annexes.size()); }
     int ServiceLifeCount() const { return static_cast<int>(ServiceLife.size()); }

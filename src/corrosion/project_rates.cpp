@@ -37,7 +37,7 @@ ProjectLimits projectLimits(const Catalogue &cat)
 {
     ProjectLimits l;
     l.maxRate = cat.MaxCorrosionRate;
-    l.maxTotalLoss = cat.LossStep.empty() ? 0.0 : cat.LossStep.back();
+    l.maxTotalLoss = cat.LargestLoss();
     return l;
 }
 

@@ -1,7 +1,5 @@
 #include "driver/design_session.h"
 
-#include "window/section_list_handlers.h"
-
 #include "catalogue/catalogue_reader.h"
 #include "catalogue/section_list.h"
 #include "engine/design_input.h"
@@ -618,7 +616,7 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
                                  "(--moment, --load, --deflection)"));
         page(form::MainForm::PageSFTable);
         if (has("reduced") && !f.RB_SummarySfRed.enabled()) {
-            const int lossMax = a.cat().LossStep.empty() ? 0 : a.cat().LossStep.back();
+            const int lossMax = a.cat().LargestLoss();
             if (a.s.losses.total > lossMax)
                 fault(QStringLiteral("--reduced: the loss of %1 mm is beyond the tables of the "
                                      "catalogue (at most %2 mm): there is no reduced section")

@@ -268,7 +268,7 @@ void SummaryHandlers::ShowSummaryCaption()
 
 void SummaryHandlers::TabSheetSFTableShow()
 {
-    const int lossMax = cat().LossStep.empty() ? 0 : cat().LossStep.back();
+    const int lossMax = cat().LargestLoss();
     const bool sfRed = summarySfRedAvailable(s.initial.wel, s.reduced.wel, s.losses.total, lossMax);
     f.RB_SummarySfRed.setEnabled(sfRed);
     if (!sfRed) {

@@ -120,7 +120,7 @@ void convertProjectValues(App &a)
     const long double back = projectValue(a, a.f.Edit_Back);
     if (a.s.UnitsMetric) {
         const double maxRate = a.cat().MaxCorrosionRate;
-        const double maxLoss = a.cat().LossStep.empty() ? 0 : a.cat().LossStep.back();
+        const double maxLoss = a.cat().LargestLoss();
         a.f.Edit_Front.setText(projectValueInMm(decimal, front, rates, maxRate, maxLoss));
         a.f.Edit_Back.setText(projectValueInMm(decimal, back, rates, maxRate, maxLoss));
     } else {
