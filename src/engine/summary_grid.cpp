@@ -1,5 +1,6 @@
 #include "engine/summary_grid.h"
 
+#include "corrosion/reduction_factor.h"
 #include "units/format.h"
 #include "units/rounding.h"
 
@@ -39,6 +40,25 @@ std::vector<int> summaryGradeColumns(const Catalogue &cat, int family,
     for (int c = 0; c < count; ++c)
         grades.push_back(gradeListMap[static_cast<size_t>(c)]);
     return grades;
+}
+
+std::vector<bool> summaryReducedLossColumns(const Catalogue &cat, const std::vector<int> &grades,
+                                            const QString &selectedGradeText, bool factorApplies)
+{
+    // The families as the factor's own decision tells them: A690 first.
+    const auto family = [](const QString &text) {
+        return gradeIsA690(text) ? 1 : gradeIsNVMarin(text) ? 2 : 0;
+    };
+    const int selected = family(selectedGradeText);
+    std::vector<bool> reduced;
+    reduced.reserve(grades.size());
+    for (int g : grades) {
+        const bool known = g >= 0 && g < cat.GradeCount();
+        reduced.push_back(
+            !factorApplies ||
+            (selected != 0 && known && family(cat.GradeName[static_cast<size_t>(g)]) == selected));
+    }
+    return reduced;
 }
 
 QString summaryGradeHeader(const QString &gradeName)

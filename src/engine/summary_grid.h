@@ -34,6 +34,14 @@ constexpr int SummaryMaxHeightWithoutLegend = 390;
 std::vector<int> summaryGradeColumns(const Catalogue &cat, int family,
                                      const std::vector<int8_t> &gradeListMap, int gradeListCount);
 
+// Which grade columns take the loss with the reduction factor. The factor
+// is the selected grade's: it belongs to the family of that grade (A690, or
+// else NVMarin), and a column of any other grade takes the plain front
+// loss, so no grade is shown with a factor it is not allowed. Without a
+// factor in force every column takes the one loss there is.
+std::vector<bool> summaryReducedLossColumns(const Catalogue &cat, const std::vector<int> &grades,
+                                            const QString &selectedGradeText, bool factorApplies);
+
 // Header of a grade column: the name without outer blanks between single
 // blanks, with every "NVMarin " taken out.
 QString summaryGradeHeader(const QString &gradeName);

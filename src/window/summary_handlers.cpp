@@ -12,6 +12,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/section_list.h"
+#include "corrosion/loss_finishing.h"
 #include "engine/summary_grid.h"
 #include "form/main_form.h"
 #include "platform/platform.h"
@@ -61,21 +62,29 @@ public:
     RowWriter(const Platform &p, form::MainForm &f, const RunState &s, const Catalogue &cat,
               const std::vector<int> &columnGrades)
         : f_(f),
-          texts_(p.decimalSeparator(), f.MenuSelectSfmin.checked(), s.band.sfMin, s.band.sfMax)
+          texts_(p.decimalSeparator(), f.MenuSelectSfmin.checked(), s.band.sfMin, s.band.sfMax),
+          plainLoss_(
+              cat, finishLosses(s.losses.front, s.losses.frontReduced, s.losses.back, false).total)
     {
         for (int g : columnGrades)
             fy_.push_back(workingFy(cat, g, s.UnitsMetric));
         design_.actions = s.actions;
         design_.reduced = !f.RB_SummarySfIni.checked();
+        reducedLoss_ =
+            summaryReducedLossColumns(cat, columnGrades, s.CurrentGradeText, f.RG_A690.enabled());
+        mixed_ = design_.reduced &&
+                 std::find(reducedLoss_.begin(), reducedLoss_.end(), false) != reducedLoss_.end();
     }
 
-    // Writes the grade cells of `row` for a section with these properties;
-    // false when the row has no factors (it then reads "  N/A").
+    // Writes the grade cells of `row`, section j, for a section with these
+    // properties at the total loss; false when the row has no factors (it
+    // then reads "  N/A"). Columns of grades the reduction factor is not for
+    // take the section at the plain front loss instead.
     // A fill can run over a grid that is still set up for fewer sections
     // than the family has (the page's show chooses the factor before the
     // grid is set up again): the rows it lacks are not written, as the grid
     // always dropped them, but whether a row has factors still counts.
-    bool write(int row, const ReducedModulusArea &section)
+    bool write(int row, int j, const ReducedModulusArea &section)
     {
         form::Control &grid = f_.SFList;
         const bool inGrid = row < grid.rowCount();
@@ -86,8 +95,13 @@ public:
             return false;
         }
         const Extended stress = summaryRowStress(design_, section);
-        for (int c = 0; inGrid && c < columns; ++c)
-            grid.setCell(c + 1, row, texts_.textOfStress(fy_[static_cast<size_t>(c)], stress));
+        const Extended plainStress =
+            mixed_ ? summaryRowStress(design_, plainLoss_.modulusArea(j)) : stress;
+        for (int c = 0; inGrid && c < columns; ++c) {
+            const auto i = static_cast<size_t>(c);
+            grid.setCell(c + 1, row,
+                         texts_.textOfStress(fy_[i], reducedLoss_[i] ? stress : plainStress));
+        }
         return true;
     }
 
@@ -96,6 +110,9 @@ private:
     SummaryCellTexts texts_;
     std::vector<double> fy_;
     SummaryDesign design_;
+    SectionScan plainLoss_;
+    std::vector<bool> reducedLoss_;
+    bool mixed_ = false;
 };
 
 // The properties of the section computed last, as the run state holds them.
@@ -174,7 +191,8 @@ void SummaryHandlers::FillSummaryGrid()
     if (range.family < 0)
         return;
 
-    // The table is computed with the factor of the reduction group's first item.
+    // The table is computed with the factor of the reduction group's first
+    // item, for the grades that factor is for (the row writer's columns).
     const bool reductionGroup = f.RG_A690.enabled();
     const int chosenFactor = f.RG_A690.itemIndex();
     if (reductionGroup)
@@ -193,7 +211,7 @@ void SummaryHandlers::FillSummaryGrid()
     if (summaryWritesEveryRow) {
         for (int j = range.first, r = 1; j <= range.last; ++j, ++r) {
             chain.ComputeReducedProperties(j);
-            FillSummaryRow(r);
+            FillSummaryRow(r, j);
         }
     } else if (range.first <= range.last) {
         const SectionScan scan(cat(), s.losses.total);
@@ -205,7 +223,7 @@ void SummaryHandlers::FillSummaryGrid()
             earlierBeeps += m.beep ? 1 : 0;
             earlierLackedReduced =
                 earlierLackedReduced || m.status == ReducedStatus::NoReducedSection;
-            earlierWithoutFactors = !rows.write(r, m) || earlierWithoutFactors;
+            earlierWithoutFactors = !rows.write(r, j, m) || earlierWithoutFactors;
         }
         if (earlierWithoutFactors)
             s.factors.sfIni = s.factors.sfRed = 0;
@@ -216,7 +234,7 @@ void SummaryHandlers::FillSummaryGrid()
         if (earlierLackedReduced && !lastLacksReduced)
             f.setRangeStatus(NoReducedSectionText);
         chain.ComputeReducedProperties(range.last);
-        if (!rows.write(range.last - range.first + 1, loadedSection(s)))
+        if (!rows.write(range.last - range.first + 1, range.last, loadedSection(s)))
             s.factors.sfIni = s.factors.sfRed = 0;
     }
 
@@ -233,10 +251,10 @@ void SummaryHandlers::FillSummaryGrid()
     chain.ApplyReductionFactor();
 }
 
-void SummaryHandlers::FillSummaryRow(int row)
+void SummaryHandlers::FillSummaryRow(int row, int section)
 {
     RowWriter rows(p, f, s, cat(), summaryColumnGrades);
-    if (!rows.write(row, loadedSection(s)))
+    if (!rows.write(row, section, loadedSection(s)))
         s.factors.sfIni = s.factors.sfRed = 0;
 }
 

@@ -39,7 +39,7 @@ public:
 
     void SetUpSummaryGrid();
     void FillSummaryGrid();
-    void FillSummaryRow(int row);
+    void FillSummaryRow(int row, int section);
     void ShowSummaryCaption();
     void TabSheetSFTableShow();
     void TabSheetSFTableExit();

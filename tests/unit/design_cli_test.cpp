@@ -520,6 +520,77 @@ TEST(Life, TheRowOfAYearIsTheCheckOfThatServiceLife)
     }
 }
 
+// The Sf,red summary with a corrosion-resistant grade selected and its
+// reduction factor in force: every column is the check of its own grade.
+// The factor of the group's first item is the selected family's only (A690
+// or NVMarin); an ordinary grade's column shows the plain front loss (it
+// used to show the factor too, a safety factor its own check never gives),
+// and a grade of the other resistant family is shown without a factor.
+TEST(Summary, EachReducedColumnIsTheCheckOfItsOwnGrade)
+{
+    struct Case
+    {
+        const char *name;
+        QString selectedGrade;
+        QString family; // "A690" or "NVMarin": the factor's own family
+        QString factor; // the group's first item
+    };
+    const Case cases[] = {
+        {"nvmarin_selected", "NVMarin 355", "NVMarin", "5"},
+        {"a690_selected", "ASTM A690", "A690", "3"},
+    };
+    const QStringList design = {"--family", "Zeta",    "--moment", "300",    "--life",
+                                "50",       "--front", "water:2",  "--back", "soil:2"};
+    const QString section = QStringLiteral("ZT 19-700");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun summary = cli(
+            QStringList{"summary", "--reduced", "--format", "json", "--grade", c.selectedGrade} +
+            design);
+        ASSERT_EQ(summary.exitCode, 0) << summary.err.toStdString();
+        const auto grid = nlohmann::json::parse(summary.out.toStdString()).at("rows");
+        const auto &headers = grid.at(0);
+        const nlohmann::json *row = nullptr;
+        for (const auto &r : grid)
+            if (r.at(0).get<std::string>() == section.toStdString())
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        int compared = 0;
+        for (size_t col = 1; col < headers.size(); ++col) {
+            const QString header = QString::fromStdString(headers.at(col).get<std::string>());
+            QString cell = QString::fromStdString(row->at(col).get<std::string>());
+            SCOPED_TRACE(header.toStdString());
+            if (cell == QLatin1String("(*)"))
+                continue;
+            cell.remove(QLatin1Char('*'));
+            // The summary's header drops "NVMarin " from the grade's name.
+            bool numeric = false;
+            header.toInt(&numeric);
+            const QString grade = numeric ? QStringLiteral("NVMarin ") + header : header;
+            const bool a690 = grade.contains(QLatin1String("A690"));
+            const bool nvMarin = grade.startsWith(QLatin1String("NVMarin"));
+            QStringList options = {"check", "--format", "json", "--section",
+                                   section, "--grade",  grade};
+            if (a690 || nvMarin)
+                options << "--cip" << ((a690 ? "A690" : "NVMarin") == c.family ? c.factor : "1");
+            const CliRun check = cli(options + design);
+            ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
+            const double sfRed = nlohmann::json::parse(check.out.toStdString())
+                                     .at("values")
+                                     .at("sf_red")
+                                     .at("value")
+                                     .get<double>();
+            const QString expected = sfRed < 1    ? QStringLiteral("----")
+                                     : sfRed > 20 ? QStringLiteral("> 20")
+                                                  : QString::number(sfRed, 'f', 2);
+            EXPECT_EQ(cell.trimmed().toStdString(), expected.toStdString());
+            ++compared;
+        }
+        // Ordinary grades, both resistant families and the selected one.
+        EXPECT_GE(compared, 10);
+    }
+}
+
 TEST(Batch, ReportsABadRowByItsLineAndRunsTheOthers)
 {
     const QByteArray csv = "section,moment\n"
