@@ -95,8 +95,12 @@ public:
             return false;
         }
         const Extended stress = summaryRowStress(design_, section);
-        const Extended plainStress =
-            mixed_ ? summaryRowStress(design_, plainLoss_.modulusArea(j)) : stress;
+        if (!mixed_) {
+            for (int c = 0; inGrid && c < columns; ++c)
+                grid.setCell(c + 1, row, texts_.textOfStress(fy_[static_cast<size_t>(c)], stress));
+            return true;
+        }
+        const Extended plainStress = summaryRowStress(design_, plainLoss_.modulusArea(j));
         for (int c = 0; inGrid && c < columns; ++c) {
             const auto i = static_cast<size_t>(c);
             grid.setCell(c + 1, row,
