@@ -72,11 +72,21 @@ std::optional<CatalogueDamage> outside(double v, const Plausible &range, const Q
     return damage(field, QStringLiteral("%1 is outside %2").arg(v).arg(range.text()));
 }
 
+// The scan below is most of a catalogue load's own work. On x86-64 it is
+// also built for AVX2, taken at run time where the processor has it: four
+// numbers per compare instead of the baseline's two.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PILECORR_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PILECORR_WIDE_VECTOR_CLONES
+#endif
+
 // Index of the first of `n` values outside `range`, or `n`. A whole catalogue
 // is checked at every load and nearly always holds: blocks of values are
 // checked without a branch per value, which the compiler turns into vector
 // compares, and the failing value is looked for only in a block that fails.
-size_t firstOutside(const double *values, size_t n, const Plausible &range)
+PILECORR_WIDE_VECTOR_CLONES size_t firstOutside(const double *values, size_t n,
+                                                const Plausible &range)
 {
     // "above lowest" is "at least the next number above it".
     const double lowest =
