@@ -18,6 +18,11 @@ double reducedFrontLoss(double front, long double factor)
     return static_cast<double>(front / factor);
 }
 
+double frontLossToReduce(double front, double computed)
+{
+    return front == computed || front == roundToHundredths(computed) ? computed : front;
+}
+
 Losses finishLosses(double front, double frontReduced, double back, bool reductionApplies)
 {
     Losses l;

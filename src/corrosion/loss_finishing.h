@@ -20,6 +20,13 @@ inline int effectiveYears(int serviceLife, int protectionYears)
 // grade, unrounded (the division is made in extended precision).
 double reducedFrontLoss(double front, long double factor);
 
+// The front loss a reduction factor divides: `computed`, the loss as its
+// computation gave it, while `front` (the loss held now) is that loss or
+// its rounding by a finishing step; `front` itself when it was set since.
+// So the reduced front loss is rounded from its own unrounded value whether
+// the factor was chosen before or after the loss was computed.
+double frontLossToReduce(double front, double computed);
+
 // The finishing step of every loss: each loss is rounded to 0.01 mm from its
 // own unrounded value, and the total takes the reduced front loss while the
 // reduction factor applies. `totalMils` is left at 0 (the loss summary

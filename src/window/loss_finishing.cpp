@@ -49,7 +49,8 @@ void App::ApplyReductionFactor()
     if (d.state != ReductionState::NotApplicable) {
         enterZone(group, d.state);
         const long double factor = reductionFactor(d.state, selectedItem(group));
-        s.losses.frontReduced = reducedFrontLoss(s.losses.front, factor);
+        s.losses.frontReduced =
+            reducedFrontLoss(frontLossToReduce(s.losses.front, s.lossFrontComputed), factor);
     } else {
         const ReductionStateLook &none = reductionStateLook(ReductionState::NotApplicable);
         if (group.caption() != none.caption) {

@@ -123,7 +123,7 @@ void App::ComputeProjectLoss()
         loss[face == Face::Back] = projectFaceLoss(
             mode, s.UnitsMetric, typed, effectiveYears(s.CurrentServiceLife, c.protectionYears));
     }
-    s.losses.front = loss[0];
+    s.losses.front = s.lossFrontComputed = loss[0];
     s.losses.back = loss[1];
     ApplyReductionFactor();
     RecomputeAfterInput();

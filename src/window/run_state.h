@@ -39,6 +39,10 @@ struct RunState
 
     // Losses and what they were computed from.
     Losses losses;
+    // The front loss as the last loss computation gave it, before the
+    // finishing step rounded `losses.front`: a reduction factor chosen later
+    // divides this value, as one chosen before the computation does.
+    double lossFrontComputed = 0;
     int16_t CurrentServiceLife = 0;
     int16_t ProtectionFront = 0;
     int16_t ProtectionBack = 0;

@@ -78,7 +78,7 @@ void App::ComputeTableLoss()
         loss[face == Face::Back] = faceTableLoss(cat(), s.CurrentAnnex, c.exposure.itemIndex(),
                                                  c.detail.itemIndex(), years);
     }
-    s.losses.front = loss[0];
+    s.losses.front = s.lossFrontComputed = loss[0];
     s.losses.back = loss[1];
     ApplyReductionFactor();
     showLossStatusOnRatesPage(*this);

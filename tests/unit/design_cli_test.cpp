@@ -485,6 +485,13 @@ TEST(Life, TheRowOfAYearIsTheCheckOfThatServiceLife)
          {"--family", "Zeta", "--section", "ZT 19", "--front", "water:3", "--back", "soil:2",
           "--protect-front", "20", "--protect-back", "10", "--moment", "300"},
          {"20", "25", "50"}},
+        // check chooses the factor after the loss is computed and rounded,
+        // the curve before: both divide the unrounded front loss (0.8875 mm
+        // at 10 years; 0.89 / 2 used to give 0.45 where 0.8875 / 2 gives 0.44).
+        {"a690_factor_2",
+         {"--family", "Zeta", "--section", "ZT 19", "--grade", "ASTM A690", "--front", "water:2",
+          "--back", "soil:1", "--moment", "300", "--cip", "2"},
+         {"10", "20", "80"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
