@@ -472,6 +472,8 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
         const std::vector<int> grade = nameHits(value("grade"), listedGrades());
         if (grade.size() == 1 && comparable(value("grade")) != QString())
             select("grade", f.CB_SteelGrades, grade.front());
+        else
+            pickGrade(); // an unknown or ambiguous grade is what to report
     }
     QString section;
     if (has("section")) {

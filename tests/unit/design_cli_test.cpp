@@ -397,6 +397,11 @@ const RefusedCase RefusedCases[] = {
     {"grade_offering_no_section_of_the_family",
      {"check", "--family", "Ucon", "--grade", "NVMarin 390", "--moment", "40"},
      {"there is no section to report on: the section list shows none (No match found.)"}},
+    // The grade is picked before the section: an unknown one is reported as
+    // such, not as a section its first grade does not offer.
+    {"unknown_grade_beside_a_section",
+     {"check", "--family", "Ucon", "--section", "UC 31/800", "--grade", "XYZ", "--moment", "100"},
+     {"--grade \"XYZ\" is not known; one of \"S 240 GP\""}},
     {"empty_catalogue_name", {"check", "--catalogue", ""}, {"--catalogue needs a file name"}},
     {"empty_design_name", {"summary", "--design", ""}, {"--design needs a file name"}},
     {"empty_output_name", {"life", "--output", ""}, {"--output needs a file name"}},
