@@ -252,6 +252,17 @@ DesignSession::DesignSession(const Catalogue &catalogue)
 
 DesignSession::~DesignSession() = default;
 
+QString DesignSession::gradeName() const
+{
+    const int item = app_->f.CB_SteelGrades.itemIndex();
+    const auto &map = app_->s.GradeListMap;
+    const int g =
+        item >= 0 && item < static_cast<int>(map.size()) ? map[static_cast<size_t>(item)] : -1;
+    const auto &names = app_->cat().GradeName;
+    return g >= 0 && g < static_cast<int>(names.size()) ? names[static_cast<size_t>(g)].trimmed()
+                                                        : QString();
+}
+
 QStringList DesignSession::messageTexts() const
 {
     QStringList texts = platform_->messageTexts();
@@ -682,6 +693,8 @@ Json DesignSession::checkJson() const
             v["unit"] = str(r.unit);
         values[k.key] = v;
     }
+    if (values.contains("grade") && !gradeName().isEmpty())
+        values["grade"]["value"] = str(gradeName());
     const ReportRow &factor = rowOf(t, RReductionFactor);
     if (!factor.value.isEmpty())
         values["reduction_factor"] = {
@@ -735,7 +748,7 @@ QStringList DesignSession::batchResult() const
     notes << messageTexts();
     return {metric_ ? QStringLiteral("metric") : QStringLiteral("imperial"),
             v(RSection),
-            v(RGrade),
+            gradeName().isEmpty() ? v(RGrade) : gradeName(),
             front,
             back,
             total,

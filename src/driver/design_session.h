@@ -112,6 +112,10 @@ public:
     const QStringList &statusTexts() const { return status_; }
     // The texts of the message boxes shown.
     QStringList messageTexts() const;
+    // The selected grade's whole name: the report cuts it to its column
+    // ("ASTM A572 Gr 50" and "Gr 60" both read "ASTM A572"). Empty without
+    // a selected grade.
+    QString gradeName() const;
 
     App &app() { return *app_; }
 

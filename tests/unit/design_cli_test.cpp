@@ -707,6 +707,32 @@ TEST(Batch, RowHoldsTheNumbersOfCheck)
     }
 }
 
+// Grades whose names share their first eleven characters ("ASTM A572 Gr 50"
+// and "Gr 60") are told apart by batch rows and check's JSON: the report's
+// column cuts both to "ASTM A572".
+TEST(Batch, GradesAreNamedWhole)
+{
+    const CliRun rows = cli({"batch", "-"}, QStringLiteral("C"),
+                            "units,family,section,grade,moment\n"
+                            "imperial,Zeta,ZT 12-700,ASTM A572 Gr 60,20\n"
+                            "imperial,Zeta,ZT 12-700,ASTM A572 Gr 50,20\n");
+    ASSERT_EQ(rows.exitCode, 0) << rows.err.toStdString();
+    const QList<QByteArray> lines = rows.out.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1].split(',').value(4).toStdString(), "ASTM A572 Gr 60");
+    EXPECT_EQ(lines[2].split(',').value(4).toStdString(), "ASTM A572 Gr 50");
+    const CliRun check =
+        cli({"check", "--units", "imperial", "--family", "Zeta", "--section", "ZT 12-700",
+             "--grade", "ASTM A572 Gr 60", "--moment", "20", "--format", "json"});
+    ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_EQ(nlohmann::json::parse(check.out.toStdString())
+                  .at("values")
+                  .at("grade")
+                  .at("value")
+                  .get<std::string>(),
+              "ASTM A572 Gr 60");
+}
+
 // A row may name a design file the window saved; the row's other cells
 // change it as the same options would.
 TEST(Batch, ARowMayNameADesignFile)
