@@ -381,6 +381,15 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
         noteStatus();
         f.userLeave();
         noteStatus();
+        // Leaving a field may write its value anew (the project rates keep
+        // three decimals, an imperial value above the limit comes down to
+        // it): the design would then run on another number than the one
+        // given, which the window shows in the field but a command would not.
+        const auto held = parseNumber(edit.text().trimmed(), a.SystemFormat.decimalSeparator);
+        if (held && *held != *parseNumber(text, Point))
+            fault(QStringLiteral("%1 %2 becomes %3 when the field is left: give the value "
+                                 "as the field keeps it")
+                      .arg(option(opt), text, edit.text().trimmed()));
     };
     auto years = [&](const char *opt, Control &combo) {
         const QString given = value(opt);

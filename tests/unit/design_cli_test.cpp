@@ -402,6 +402,20 @@ const RefusedCase RefusedCases[] = {
     {"unknown_grade_beside_a_section",
      {"check", "--family", "Ucon", "--section", "UC 31/800", "--grade", "XYZ", "--moment", "100"},
      {"--grade \"XYZ\" is not known; one of \"S 240 GP\""}},
+    // A value the field writes anew when it is left (rounded, or brought
+    // down to the imperial limit) would run the design on another number.
+    {"rate_with_more_decimals_than_kept",
+     {"check", "--life", "50", "--rates", "0.0123,0.01"},
+     {"--rates 0.0123 becomes 0.012 when the field is left"}},
+    {"imperial_rate_above_the_kept_limit",
+     {"check", "--units", "imperial", "--life", "50", "--rates", "0.5,19.70"},
+     {"--rates 19.70 becomes 19.6 when the field is left"}},
+    {"moment_with_decimals_the_field_rounds",
+     {"check", "--moment", "100.55"},
+     {"--moment 100.55 becomes 101 when the field is left"}},
+    {"sfmin_with_a_third_decimal",
+     {"search", "--moment", "100", "--sfmin", "1.234"},
+     {"--sfmin 1.234 becomes 1.23 when the field is left"}},
     {"empty_catalogue_name", {"check", "--catalogue", ""}, {"--catalogue needs a file name"}},
     {"empty_design_name", {"summary", "--design", ""}, {"--design needs a file name"}},
     {"empty_output_name", {"life", "--output", ""}, {"--output needs a file name"}},
@@ -429,6 +443,19 @@ TEST_P(Refused, IsAnErrorNamingTheOptionAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Options, Refused, ::testing::ValuesIn(RefusedCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The same number written otherwise than the field writes it is the value
+// given, not a changed one.
+TEST(DesignCommands, AValueTheFieldOnlyRewritesIsTaken)
+{
+    const CliRun r = cli({"check", "--format", "json", "--life", "50", "--rates", "0.0120,.01",
+                          "--moment", "100.0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto v = nlohmann::json::parse(r.out.toStdString()).at("values");
+    EXPECT_DOUBLE_EQ(v.at("loss_front").at("value").get<double>(), 0.6);
+    EXPECT_DOUBLE_EQ(v.at("loss_back").at("value").get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(v.at("moment").at("value").get<double>(), 100);
+}
 
 // ---- batch ----------------------------------------------------------------
 
