@@ -605,7 +605,10 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
         for (int i = 0; i < f.RG_A690.itemCount(); ++i) {
             const QString item = f.RG_A690.items().at(i).trimmed();
             offered << item;
-            if (n && parseInteger(item.section(QLatin1Char(' '), 0, 0)) == *n)
+            // The factor's number, or the item as the error lists it
+            // ("3 (PIZ)").
+            if ((n && parseInteger(item.section(QLatin1Char(' '), 0, 0)) == *n) ||
+                item.compare(given.simplified(), Qt::CaseInsensitive) == 0)
                 index = i;
         }
         if (!f.RG_A690.enabled())

@@ -457,6 +457,30 @@ TEST(DesignCommands, AValueTheFieldOnlyRewritesIsTaken)
     EXPECT_DOUBLE_EQ(v.at("moment").at("value").get<double>(), 100);
 }
 
+// A factor is named by its number or as the list shows it.
+TEST(DesignCommands, AFactorIsNamedByItsNumberOrItsItem)
+{
+    for (const char *given : {"3", "3 (PIZ)", "3 (piz)"}) {
+        const CliRun r = cli({"check", "--format", "json", "--family", "Zeta", "--section", "ZT 19",
+                              "--grade", "NVMarin 355", "--life", "50", "--rates", "0.05,0.01",
+                              "--moment", "100", "--cip", given});
+        ASSERT_EQ(r.exitCode, 0) << given << ": " << r.err.toStdString();
+        EXPECT_EQ(nlohmann::json::parse(r.out.toStdString())
+                      .at("values")
+                      .at("reduction_factor")
+                      .at("value")
+                      .get<std::string>(),
+                  "3 (PIZ)")
+            << given;
+    }
+    const CliRun wrong =
+        cli({"check", "--family", "Zeta", "--section", "ZT 19", "--grade", "NVMarin 355", "--life",
+             "50", "--rates", "0.05,0.01", "--moment", "100", "--cip", "5 (PIZ)"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.toStdString().find("--cip \"5 (PIZ)\" is not offered"), std::string::npos)
+        << wrong.err.toStdString();
+}
+
 // ---- batch ----------------------------------------------------------------
 
 // ---- design files and the service life curve ------------------------------
