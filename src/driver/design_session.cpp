@@ -542,6 +542,12 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
     const bool project = has("rates") || has("total-loss");
     if (has("rates") && has("total-loss"))
         fault(QStringLiteral("--rates and --total-loss exclude each other"));
+    // A total loss is the loss at the end of the service life already: the
+    // life and the protections would change nothing the commands show.
+    for (const char *opt : {"life", "protect-front", "protect-back"})
+        if (has("total-loss") && has(opt))
+            fault(QStringLiteral("--%1 does not apply: --total-loss gives the losses themselves")
+                      .arg(QLatin1String(opt)));
     if (project && (has("front") || has("back") || has("annex")))
         fault(QStringLiteral("--%1 replaces the tables: --annex, --front and --back do not apply")
                   .arg(has("rates") ? QStringLiteral("rates") : QStringLiteral("total-loss")));
