@@ -714,9 +714,16 @@ Json DesignSession::checkJson() const
     if (values.contains("grade") && !gradeName().isEmpty())
         values["grade"]["value"] = str(gradeName());
     const ReportRow &factor = rowOf(t, RReductionFactor);
-    if (!factor.value.isEmpty())
-        values["reduction_factor"] = {
-            {"value", valueJson(app_->report.reportInput().reductionFactorItem)}};
+    if (!factor.value.isEmpty()) {
+        // The factor is a number whatever the list; an item that names its
+        // zone as well ("3 (PIZ)") is given whole beside it.
+        const QString item = app_->report.reportInput().reductionFactorItem.simplified();
+        const QString number = item.section(QLatin1Char(' '), 0, 0);
+        Json rf = {{"value", valueJson(number)}};
+        if (item != number)
+            rf["item"] = str(item);
+        values["reduction_factor"] = rf;
+    }
     Json status = Json::array();
     for (const QString &s : status_)
         status.push_back(str(s));

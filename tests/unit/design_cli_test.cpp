@@ -474,9 +474,15 @@ TEST(DesignCommands, AFactorIsNamedByItsNumberOrItsItem)
         EXPECT_EQ(nlohmann::json::parse(r.out.toStdString())
                       .at("values")
                       .at("reduction_factor")
-                      .at("value")
+                      .at("item")
                       .get<std::string>(),
                   "3 (PIZ)")
+            << given;
+        EXPECT_EQ(nlohmann::json::parse(r.out.toStdString())
+                      .at("values")
+                      .at("reduction_factor")
+                      .at("value"),
+                  nlohmann::json(3.0))
             << given;
     }
     const CliRun wrong =
