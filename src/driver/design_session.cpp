@@ -865,19 +865,31 @@ Json DesignSession::searchJson()
     return {{"units", metric_ ? "metric" : "imperial"}, {"sections", sections}, {"status", status}};
 }
 
+QString DesignSession::summaryCell(int col, int row) const
+{
+    // The grid's header drops the family from a grade's name ("NVMarin 320"
+    // reads "320" beside "S 320 GP"); a file names the grade whole, as
+    // --grade takes it.
+    if (row == 0) {
+        const int g = app_->summary.gradeOfColumn(col);
+        const auto &names = app_->cat().GradeName;
+        if (g >= 0 && g < static_cast<int>(names.size()))
+            return names[static_cast<size_t>(g)].trimmed();
+    }
+    QString text = app_->f.SFList.cell(col, row);
+    if (const auto drawn = app_->summary.SFListDrawCell(col, row); drawn && !drawn->text.isEmpty())
+        text = drawn->text;
+    return text.trimmed();
+}
+
 QByteArray DesignSession::summaryCsv() const
 {
     const Control &grid = app_->f.SFList;
     QString out;
     for (int row = 0; row < grid.rowCount(); ++row) {
         QStringList fields;
-        for (int col = 0; col < grid.colCount(); ++col) {
-            QString text = grid.cell(col, row);
-            if (const auto drawn = app_->summary.SFListDrawCell(col, row);
-                drawn && !drawn->text.isEmpty())
-                text = drawn->text;
-            fields << csvField(text.trimmed());
-        }
+        for (int col = 0; col < grid.colCount(); ++col)
+            fields << csvField(summaryCell(col, row));
         out += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return out.toUtf8();
@@ -889,13 +901,8 @@ Json DesignSession::summaryJson() const
     Json rows = Json::array();
     for (int row = 0; row < grid.rowCount(); ++row) {
         Json cells = Json::array();
-        for (int col = 0; col < grid.colCount(); ++col) {
-            QString text = grid.cell(col, row);
-            if (const auto drawn = app_->summary.SFListDrawCell(col, row);
-                drawn && !drawn->text.isEmpty())
-                text = drawn->text;
-            cells.push_back(str(text.trimmed()));
-        }
+        for (int col = 0; col < grid.colCount(); ++col)
+            cells.push_back(str(summaryCell(col, row)));
         rows.push_back(cells);
     }
     return {{"units", metric_ ? "metric" : "imperial"},

@@ -105,6 +105,9 @@ public:
     // The summary grid as the window shows it: rows of cells, the first row
     // the headers; the availability marks and the legend.
     QByteArray summaryCsv() const;
+    // Cell (col, row) of the summary grid as the files give it: the marks
+    // the grid draws, and the header's grades named whole.
+    QString summaryCell(int col, int row) const;
     Json summaryJson() const;
 
     // The status bar's error and note texts seen while the options were

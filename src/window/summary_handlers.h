@@ -48,6 +48,13 @@ public:
     // How SFList paints cell (col, row): the marks of grades that are not
     // plainly available; nothing for the grid's own drawing.
     std::optional<form::CellDrawing> SFListDrawCell(int col, int row) const;
+    // The grade shown in grade column `col` of SFList (1 the first), or -1.
+    int gradeOfColumn(int col) const
+    {
+        return col >= 1 && col <= static_cast<int>(summaryColumnGrades.size())
+                   ? summaryColumnGrades[static_cast<size_t>(col - 1)]
+                   : -1;
+    }
 
 private:
     void chooseSummaryFactor(form::Control &chosen, form::Control &other);
