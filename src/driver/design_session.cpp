@@ -492,8 +492,17 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
         const std::vector<int> grade = nameHits(value("grade"), listedGrades());
         if (grade.size() == 1 && comparable(value("grade")) != QString())
             select("grade", f.CB_SteelGrades, grade.front());
-        else
-            pickGrade(); // an unknown or ambiguous grade is what to report
+        else {
+            // A grade the catalogue does not know (or cannot tell apart) is
+            // the fault to report. One the list leaves out while another
+            // section is selected (a design whose list shows only that
+            // section's grades) is picked once the named section is.
+            QStringList catalogueGrades;
+            for (const QString &name : a.cat().GradeName)
+                catalogueGrades << name;
+            if (nameHits(value("grade"), catalogueGrades).size() != 1)
+                pickGrade();
+        }
     }
     QString section;
     if (has("section")) {

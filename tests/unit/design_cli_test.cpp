@@ -508,6 +508,43 @@ TEST(DesignCommands, ASectionIsLookedForInTheGradeNamedWithIt)
     EXPECT_NE(r.out.indexOf("\"value\": \"S 355 GP\""), -1) << r.out.toStdString();
 }
 
+// A design whose grade list shows only its own section's grades: a grade
+// that section does not offer is still found once the named section, which
+// offers it, is picked.
+TEST(DesignCommands, AGradeOutsideTheDesignsNarrowListIsFoundWithItsSection)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("narrow.json"));
+    const QByteArray design =
+        "{\"format\": 1, \"units\": \"metric\", \"family\": \"Ucon\","
+        " \"section\": \"UC 5/600\", \"grade\": \"S 355 GP\", \"show_all_grades\": false,"
+        " \"reduction\": null,"
+        " \"actions\": {\"moment\": 120.0, \"load\": 35.0, \"deflection\": 0.0},"
+        " \"lengths\": {\"wall\": 0.0, \"pile\": 0.0},"
+        " \"search\": {\"mode\": \"section\", \"sfmin\": 1.5, \"sfmax\": 10.0},"
+        " \"corrosion\": {\"rates\": \"tables\","
+        " \"annex\": \"Illustrative annex (example values)\","
+        " \"service_life\": 50, \"project_mode\": \"rates\","
+        " \"front\": {\"exposure\": \"soil\","
+        " \"detail\": \"Clay and silt in groundwater (example)\", \"protection_years\": 0,"
+        " \"project_value\": 0.0, \"project_description\": \"f\"},"
+        " \"back\": {\"exposure\": \"atmospheric\", \"detail\": \"Rural atmosphere (example)\","
+        " \"protection_years\": 0, \"project_value\": 0.0, \"project_description\": \"b\"}}}";
+    ASSERT_TRUE(writeFile(path, design));
+    const CliRun r = cli({"check", "--design", path, "--section", "UC 31/800", "--grade",
+                          "ASTM A690", "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const auto v = nlohmann::json::parse(r.out.toStdString()).at("values");
+    EXPECT_EQ(v.at("section").at("value").get<std::string>().rfind("UC 31/800", 0), 0u);
+    EXPECT_EQ(v.at("grade").at("value").get<std::string>(), "ASTM A690");
+    // A grade the catalogue does not hold is still the fault reported.
+    const CliRun unknown =
+        cli({"check", "--design", path, "--section", "UC 31/800", "--grade", "XYZ"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("--grade \"XYZ\" is not known")) << unknown.err.toStdString();
+}
+
 TEST(DesignFile, ARefusedDesignIsAFileErrorNamingTheKey)
 {
     QTemporaryDir dir;
