@@ -385,11 +385,17 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
         // three decimals, an imperial value above the limit comes down to
         // it): the design would then run on another number than the one
         // given, which the window shows in the field but a command would not.
-        const auto held = parseNumber(edit.text().trimmed(), a.SystemFormat.decimalSeparator);
-        if (held && *held != *parseNumber(text, Point))
+        // A rewrite that the field's own check then refuses leaves it
+        // blank, and the design runs on 0.
+        const QString kept = edit.text().trimmed();
+        const auto held = parseNumber(kept, a.p.decimalSeparator());
+        if (!held)
+            fault(QStringLiteral("%1 %2 is out of range: the field is blank when it is left")
+                      .arg(option(opt), text));
+        if (*held != *parseNumber(text, Point))
             fault(QStringLiteral("%1 %2 becomes %3 when the field is left: give the value "
                                  "as the field keeps it")
-                      .arg(option(opt), text, edit.text().trimmed()));
+                      .arg(option(opt), text, kept));
     };
     auto years = [&](const char *opt, Control &combo) {
         const QString given = value(opt);

@@ -3,6 +3,8 @@
 // the report of check must be the very file the headless window writes for
 // the same user actions.
 
+#include "catalogue/catalogue_reader.h"
+#include "catalogue/catalogue_writer.h"
 #include "cli_run.h"
 
 #include <QDir>
@@ -461,6 +463,26 @@ TEST(DesignCommands, AValueTheFieldOnlyRewritesIsTaken)
     EXPECT_DOUBLE_EQ(v.at("loss_front").at("value").get<double>(), 0.6);
     EXPECT_DOUBLE_EQ(v.at("loss_back").at("value").get<double>(), 0.5);
     EXPECT_DOUBLE_EQ(v.at("moment").at("value").get<double>(), 100);
+}
+
+// A limit with more decimals than the field keeps: the value at the limit
+// is rewritten above it when the field is left, which blanks the field and
+// would run the design on a wall of length 0.
+TEST(DesignCommands, AValueBlankedWhenTheFieldIsLeftIsRefused)
+{
+    auto catalogue = pc::readCatalogueFile(Sample + QStringLiteral("/SSP Pilecorr.pkd"));
+    ASSERT_TRUE(catalogue);
+    catalogue->MaxWallLength = 999.95;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("limit.pkd"));
+    ASSERT_TRUE(writeFile(path, pc::writeCatalogue(*catalogue)));
+    const CliRun r =
+        cli({"check", "--catalogue", path, "--moment", "100", "--wall-length", "999.95"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("--wall-length 999.95 is out of range: the field is blank"))
+        << r.err.toStdString();
 }
 
 // A factor is named by its number or as the list shows it.
