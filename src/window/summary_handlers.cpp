@@ -63,9 +63,12 @@ public:
               const std::vector<int> &columnGrades)
         : f_(f),
           texts_(p.decimalSeparator(), f.MenuSelectSfmin.checked(), s.band.sfMin, s.band.sfMax),
-          plainLoss_(
-              cat, finishLosses(s.losses.front, s.losses.frontReduced, s.losses.back, false).total)
+          plainLoss_(cat, plainTotal(s))
     {
+        // Beyond the tables the grades without the factor have no reduced
+        // section, as check says for each of them; a zero modulus would
+        // read as a factor below 1.
+        plainBeyondTables_ = !(plainTotal(s) <= cat.LargestLoss());
         for (int g : columnGrades)
             fy_.push_back(workingFy(cat, g, s.UnitsMetric));
         design_.actions = s.actions;
@@ -104,7 +107,9 @@ public:
         for (int c = 0; inGrid && c < columns; ++c) {
             const auto i = static_cast<size_t>(c);
             grid.setCell(c + 1, row,
-                         texts_.textOfStress(fy_[i], reducedLoss_[i] ? stress : plainStress));
+                         reducedLoss_[i]      ? texts_.textOfStress(fy_[i], stress)
+                         : plainBeyondTables_ ? SummaryNotAvailableText
+                                              : texts_.textOfStress(fy_[i], plainStress));
         }
         return true;
     }
@@ -117,6 +122,12 @@ private:
     SectionScan plainLoss_;
     std::vector<bool> reducedLoss_;
     bool mixed_ = false;
+    bool plainBeyondTables_ = false;
+
+    static double plainTotal(const RunState &s)
+    {
+        return finishLosses(s.losses.front, s.losses.frontReduced, s.losses.back, false).total;
+    }
 };
 
 // The properties of the section computed last, as the run state holds them.

@@ -668,16 +668,21 @@ TEST(Summary, EachReducedColumnIsTheCheckOfItsOwnGrade)
         QString selectedGrade;
         QString family; // "A690" or "NVMarin": the factor's own family
         QString factor; // the group's first item
+        QStringList corrosion;
     };
+    const QStringList tables = {"--life", "50", "--front", "water:2", "--back", "soil:2"};
+    // Within the tables once the front loss is divided by 3, beyond them
+    // without: the ordinary grades have no reduced section.
+    const QStringList beyondUnreduced = {"--total-loss", "9,3"};
     const Case cases[] = {
-        {"nvmarin_selected", "NVMarin 355", "NVMarin", "5"},
-        {"a690_selected", "ASTM A690", "A690", "3"},
+        {"nvmarin_selected", "NVMarin 355", "NVMarin", "5", tables},
+        {"a690_selected", "ASTM A690", "A690", "3", tables},
+        {"a690_plain_loss_beyond_the_tables", "ASTM A690", "A690", "3", beyondUnreduced},
     };
-    const QStringList design = {"--family", "Zeta",    "--moment", "300",    "--life",
-                                "50",       "--front", "water:2",  "--back", "soil:2"};
     const QString section = QStringLiteral("ZT 19-700");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        const QStringList design = QStringList{"--family", "Zeta", "--moment", "300"} + c.corrosion;
         const CliRun summary = cli(
             QStringList{"summary", "--reduced", "--format", "json", "--grade", c.selectedGrade} +
             design);
@@ -697,10 +702,7 @@ TEST(Summary, EachReducedColumnIsTheCheckOfItsOwnGrade)
             if (cell == QLatin1String("(*)"))
                 continue;
             cell.remove(QLatin1Char('*'));
-            // The summary's header drops "NVMarin " from the grade's name.
-            bool numeric = false;
-            header.toInt(&numeric);
-            const QString grade = numeric ? QStringLiteral("NVMarin ") + header : header;
+            const QString &grade = header;
             const bool a690 = grade.contains(QLatin1String("A690"));
             const bool nvMarin = grade.startsWith(QLatin1String("NVMarin"));
             QStringList options = {"check", "--format", "json", "--section",
@@ -709,14 +711,14 @@ TEST(Summary, EachReducedColumnIsTheCheckOfItsOwnGrade)
                 options << "--cip" << ((a690 ? "A690" : "NVMarin") == c.family ? c.factor : "1");
             const CliRun check = cli(options + design);
             ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
-            const double sfRed = nlohmann::json::parse(check.out.toStdString())
-                                     .at("values")
-                                     .at("sf_red")
-                                     .at("value")
-                                     .get<double>();
-            const QString expected = sfRed < 1    ? QStringLiteral("----")
-                                     : sfRed > 20 ? QStringLiteral("> 20")
-                                                  : QString::number(sfRed, 'f', 2);
+            const auto checked = nlohmann::json::parse(check.out.toStdString());
+            const auto &given = checked.at("values").at("sf_red").at("value");
+            // Check's text for no reduced section is the summary's "N/A".
+            const double sfRed = given.is_number() ? given.get<double>() : -1;
+            const QString expected = !given.is_number() ? QStringLiteral("N/A")
+                                     : sfRed < 1        ? QStringLiteral("----")
+                                     : sfRed > 20       ? QStringLiteral("> 20")
+                                                        : QString::number(sfRed, 'f', 2);
             EXPECT_EQ(cell.trimmed().toStdString(), expected.toStdString());
             ++compared;
         }
