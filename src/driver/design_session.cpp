@@ -254,7 +254,11 @@ DesignSession::~DesignSession() = default;
 
 QString DesignSession::gradeName() const
 {
-    const int item = app_->f.CB_SteelGrades.itemIndex();
+    return gradeOfItem(app_->f.CB_SteelGrades.itemIndex());
+}
+
+QString DesignSession::gradeOfItem(int item) const
+{
     const auto &map = app_->s.GradeListMap;
     const int g =
         item >= 0 && item < static_cast<int>(map.size()) ? map[static_cast<size_t>(item)] : -1;
@@ -481,12 +485,8 @@ void DesignSession::apply(const DesignOptions &options, DesignMode mode)
     const auto listedGrades = [&] {
         QStringList grades;
         for (int i = 0; i < f.CB_SteelGrades.itemCount(); ++i) {
-            const int g = i < static_cast<int>(a.s.GradeListMap.size())
-                              ? a.s.GradeListMap[static_cast<size_t>(i)]
-                              : -1;
-            grades << (g >= 0 && g < static_cast<int>(a.cat().GradeName.size())
-                           ? a.cat().GradeName[static_cast<size_t>(g)]
-                           : f.CB_SteelGrades.items().at(i));
+            const QString name = gradeOfItem(i);
+            grades << (name.isEmpty() ? f.CB_SteelGrades.items().at(i) : name);
         }
         return grades;
     };

@@ -119,6 +119,9 @@ public:
     // ("ASTM A572 Gr 50" and "Gr 60" both read "ASTM A572"). Empty without
     // a selected grade.
     QString gradeName() const;
+    // The catalogue's name of the grade at `item` of the grade list, trimmed;
+    // empty outside the list.
+    QString gradeOfItem(int item) const;
 
     App &app() { return *app_; }
 

@@ -63,12 +63,14 @@ public:
               const std::vector<int> &columnGrades)
         : f_(f),
           texts_(p.decimalSeparator(), f.MenuSelectSfmin.checked(), s.band.sfMin, s.band.sfMax),
-          plainLoss_(cat, plainTotal(s))
+          plainTotal_(
+              finishLosses(s.losses.front, s.losses.frontReduced, s.losses.back, false).total),
+          plainLoss_(cat, plainTotal_),
+          // Beyond the tables the grades without the factor have no reduced
+          // section, as check says for each of them; a zero modulus would
+          // read as a factor below 1.
+          plainBeyondTables_(!(plainTotal_ <= cat.LargestLoss()))
     {
-        // Beyond the tables the grades without the factor have no reduced
-        // section, as check says for each of them; a zero modulus would
-        // read as a factor below 1.
-        plainBeyondTables_ = !(plainTotal(s) <= cat.LargestLoss());
         for (int g : columnGrades)
             fy_.push_back(workingFy(cat, g, s.UnitsMetric));
         design_.actions = s.actions;
@@ -119,15 +121,11 @@ private:
     SummaryCellTexts texts_;
     std::vector<double> fy_;
     SummaryDesign design_;
+    double plainTotal_;
     SectionScan plainLoss_;
+    bool plainBeyondTables_;
     std::vector<bool> reducedLoss_;
     bool mixed_ = false;
-    bool plainBeyondTables_ = false;
-
-    static double plainTotal(const RunState &s)
-    {
-        return finishLosses(s.losses.front, s.losses.frontReduced, s.losses.back, false).total;
-    }
 };
 
 // The properties of the section computed last, as the run state holds them.
