@@ -260,8 +260,12 @@ QString DesignSession::gradeName() const
 QString DesignSession::gradeOfItem(int item) const
 {
     const auto &map = app_->s.GradeListMap;
-    const int g =
-        item >= 0 && item < static_cast<int>(map.size()) ? map[static_cast<size_t>(item)] : -1;
+    return catalogueGradeName(
+        item >= 0 && item < static_cast<int>(map.size()) ? map[static_cast<size_t>(item)] : -1);
+}
+
+QString DesignSession::catalogueGradeName(int g) const
+{
     const auto &names = app_->cat().GradeName;
     return g >= 0 && g < static_cast<int>(names.size()) ? names[static_cast<size_t>(g)].trimmed()
                                                         : QString();
@@ -726,8 +730,8 @@ Json DesignSession::checkJson() const
             v["unit"] = str(r.unit);
         values[k.key] = v;
     }
-    if (values.contains("grade") && !gradeName().isEmpty())
-        values["grade"]["value"] = str(gradeName());
+    if (const QString grade = gradeName(); values.contains("grade") && !grade.isEmpty())
+        values["grade"]["value"] = str(grade);
     const ReportRow &factor = rowOf(t, RReductionFactor);
     if (!factor.value.isEmpty()) {
         // The factor is a number whatever the list; an item that names its
@@ -769,6 +773,7 @@ QStringList DesignSession::batchResult() const
     const ReportTable t = table();
     const App &a = *app_;
     auto v = [&t](int r) { return rowOf(t, r).value.trimmed(); };
+    const QString grade = gradeName();
     QStringList notes = status_;
     // A loss row is left out of the report when there is no loss: the
     // window's loss summary then shows it.
@@ -788,7 +793,7 @@ QStringList DesignSession::batchResult() const
     notes << messageTexts();
     return {metric_ ? QStringLiteral("metric") : QStringLiteral("imperial"),
             v(RSection),
-            gradeName().isEmpty() ? v(RGrade) : gradeName(),
+            grade.isEmpty() ? v(RGrade) : grade,
             front,
             back,
             total,
@@ -886,10 +891,9 @@ QString DesignSession::summaryCell(int col, int row) const
     // reads "320" beside "S 320 GP"); a file names the grade whole, as
     // --grade takes it.
     if (row == 0) {
-        const int g = app_->summary.gradeOfColumn(col);
-        const auto &names = app_->cat().GradeName;
-        if (g >= 0 && g < static_cast<int>(names.size()))
-            return names[static_cast<size_t>(g)].trimmed();
+        if (const QString name = catalogueGradeName(app_->summary.gradeOfColumn(col));
+            !name.isEmpty())
+            return name;
     }
     QString text = app_->f.SFList.cell(col, row);
     if (const auto drawn = app_->summary.SFListDrawCell(col, row); drawn && !drawn->text.isEmpty())

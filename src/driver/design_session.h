@@ -119,13 +119,14 @@ public:
     // ("ASTM A572 Gr 50" and "Gr 60" both read "ASTM A572"). Empty without
     // a selected grade.
     QString gradeName() const;
-    // The catalogue's name of the grade at `item` of the grade list, trimmed;
-    // empty outside the list.
-    QString gradeOfItem(int item) const;
 
     App &app() { return *app_; }
 
 private:
+    // The catalogue's name of grade g, trimmed; empty for no grade.
+    QString catalogueGradeName(int g) const;
+    // The name of the grade at `item` of the grade list; empty outside it.
+    QString gradeOfItem(int item) const;
     void noteStatus();
     void requireSection() const;
     ReportTable table() const;
