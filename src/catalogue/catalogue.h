@@ -5,6 +5,7 @@
 // tables are [row][column] in file order.
 
 #include "catalogue/flat_table.h"
+#include "catalogue/name_pool.h"
 
 #include <QString>
 
@@ -50,7 +51,7 @@ struct Catalogue
     PropertyTable RedWel;          // cm3/m
 
     // Sections.
-    std::vector<QString> SectionName;
+    NamePool SectionName;
     std::vector<double> SectionWidth;     // m
     std::vector<double> SectionMass;      // kg/m
     std::vector<double> SectionTf;        // mm

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_checks.h"
 
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -84,30 +85,57 @@ std::optional<CatalogueDamage> outside(double v, const Plausible &range, const Q
 // Index of the first of `n` values outside `range`, or `n`. A whole catalogue
 // is checked at every load and nearly always holds: blocks of values are
 // checked without a branch per value, which the compiler turns into vector
-// compares, and the failing value is looked for only in a block that fails.
+// operations, and a block that fails is then looked at value by value.
 PILECORR_WIDE_VECTOR_CLONES size_t firstOutside(const double *values, size_t n,
                                                 const Plausible &range)
 {
-    // "above lowest" is "at least the next number above it".
-    const double lowest =
-        range.lowestIncluded ? range.lowest : std::nextafter(range.lowest, HUGE_VAL);
-    const double highest = range.highest;
     constexpr size_t Block = 64;
+    const auto exactly = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (!range.holds(values[i]))
+                return i;
+        return to;
+    };
     size_t at = 0;
-    for (; at + Block <= n; at += Block) {
-        // Written as a select into a double, the form GCC vectorises at -O2.
-        double failed = 0;
-        for (size_t i = 0; i < Block; ++i) {
-            const double v = values[at + i];
-            failed = (v >= lowest && v <= highest) ? failed : 1.0; // NaN fails
+    if (range.lowestIncluded && range.lowest == 0 && range.highest > 0) {
+        // From 0 up, the bits of a double are ordered as its values: a value
+        // is inside when its sign bit is clear and its bits are at most those
+        // of the highest, that is when neither its bits nor the highest's
+        // bits less its own have the top bit set (NaN and infinity lie above
+        // every number). One OR per value instead of two compares; -0.0
+        // holds but fails here, and its block is then checked value by value.
+        uint64_t top = 0;
+        std::memcpy(&top, &range.highest, sizeof top);
+        for (; at + Block <= n; at += Block) {
+            uint64_t seen = 0;
+            for (size_t i = 0; i < Block; ++i) {
+                uint64_t bits = 0;
+                std::memcpy(&bits, values + at + i, sizeof bits);
+                seen |= bits | (top - bits);
+            }
+            if (seen >> 63 != 0) {
+                const size_t failed = exactly(at, at + Block);
+                if (failed < at + Block)
+                    return failed;
+            }
         }
-        if (failed != 0)
-            break;
+    } else {
+        // "above lowest" is "at least the next number above it".
+        const double lowest =
+            range.lowestIncluded ? range.lowest : std::nextafter(range.lowest, HUGE_VAL);
+        const double highest = range.highest;
+        for (; at + Block <= n; at += Block) {
+            // Written as a select into a double, the form GCC vectorises at -O2.
+            double failed = 0;
+            for (size_t i = 0; i < Block; ++i) {
+                const double v = values[at + i];
+                failed = (v >= lowest && v <= highest) ? failed : 1.0; // NaN fails
+            }
+            if (failed != 0)
+                break;
+        }
     }
-    for (; at < n; ++at)
-        if (!range.holds(values[at]))
-            return at;
-    return n;
+    return exactly(at, n);
 }
 
 // The cell's name is spelled only for the one that fails.

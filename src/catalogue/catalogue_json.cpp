@@ -53,7 +53,7 @@ template <typename T> json integers(const std::vector<T> &values)
     return out;
 }
 
-json texts(const std::vector<QString> &values)
+template <typename Names> json texts(const Names &values)
 {
     json out = json::array();
     for (const QString &v : values)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -173,7 +174,8 @@ public:
         c.MaxWallLength = limits[0];
         c.MaxCorrosionRate = limits[1];
         return count16(spares, "SpareListCount", Minimum::One) &&
-               nameBlock(nullptr, spares, NameList::Family, "SpareListName") &&
+               nameBlock<std::vector<QString>>(nullptr, spares, NameList::Family,
+                                               "SpareListName") &&
                skip(16 * qint64(spares), "SpareListValue");
     }
 
@@ -302,7 +304,7 @@ private:
 
     // A block of n records of 19 bytes followed by 17 x n filler bytes. With
     // `out` null (the spare list) the names are read past and not kept.
-    bool nameBlock(std::vector<QString> *out, int n, NameList list, const char *field)
+    template <typename Names> bool nameBlock(Names *out, int n, NameList list, const char *field)
     {
         if (!needs(NameBlockSizePerName * n, field))
             return false;
@@ -310,17 +312,29 @@ private:
         const char *records = block(NameRecordSize * n, scratch, field);
         if (!records)
             return false;
-        if (out) {
-            NameShiftKey key(list);
-            out->reserve(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i) {
-                const char *record = records + NameRecordSize * i;
-                const int length =
-                    std::min(int(static_cast<unsigned char>(record[0])), MaxShortNameLength);
-                out->push_back(decodeShiftedName(record + 1, length, key.next()));
-            }
-        }
+        if (out)
+            decodeNames(*out, records, n, list);
         return skip((NameBlockSizePerName - NameRecordSize) * n, field);
+    }
+
+    static void decodeNames(std::vector<QString> &out, const char *records, int n, NameList list)
+    {
+        NameShiftKey key(list);
+        out.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const char *record = records + NameRecordSize * i;
+            out.push_back(decodeShiftedName(record + 1, shortNameRecordLength(record), key.next()));
+        }
+    }
+
+    // Into one block sized first, so that thousands of names cost two
+    // allocations, not one each.
+    static void decodeNames(NamePool &out, const char *records, int n, NameList list)
+    {
+        char16_t *dst = out.appendForOverwrite(static_cast<size_t>(n), [records](size_t i) {
+            return shortNameRecordLength(records + NameRecordSize * qint64(i));
+        });
+        decodeShiftedNames(records, NameRecordSize, n, list, dst);
     }
 
     // int16 length, then that many 16-bit units; a length of 0 or less is empty.

@@ -60,7 +60,7 @@ public:
             float64s(row);
     }
     // Name records, then the 17 x N filler bytes.
-    void nameBlock(const std::vector<QString> &names, NameList list)
+    template <typename Names> void nameBlock(const Names &names, NameList list)
     {
         NameShiftKey key(list);
         for (const QString &name : names) {
@@ -151,7 +151,7 @@ QByteArray writeCatalogue(const Catalogue &c)
     w.float64(c.MaxWallLength);
     w.float64(c.MaxCorrosionRate);
     w.int16(1); // SpareListCount: one empty entry
-    w.nameBlock({QString()}, NameList::Family);
+    w.nameBlock(std::vector<QString>{QString()}, NameList::Family);
     w.zeros(16); // SpareListValue
     return w.bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace pc {
@@ -150,26 +151,46 @@ bool isAnsiText(const QString &text)
     return true;
 }
 
-QString decodeShiftedName(const char *chars, int length, int key)
+void decodeShiftedNameInto(const char *chars, int length, int key, char16_t *dst)
 {
-    if (length < 0)
-        length = 0;
-    if (length > MaxShortNameLength)
-        length = MaxShortNameLength;
-    const auto &t = tables();
-    const auto &shifted = shiftedTables();
-    QString out(length, Qt::Uninitialized);
-    QChar *dst = out.data();
     // Positions 1 .. L-1 (1-based) are shifted by (p - 1) + key; the last
     // character is stored as is.
     const bool tabled = key >= ShiftedNameTables::MinShift &&
                         key + MaxShortNameLength - 2 <= ShiftedNameTables::MaxShift;
-    for (int p = 1; p <= length; ++p) {
-        const int shift = p < length ? (p - 1) + key : 0;
-        const auto b = static_cast<unsigned char>(chars[p - 1]);
-        dst[p - 1] = QChar(tabled ? shifted.decoded(shift, b) : unshiftChar(t, b, shift));
+    if (length <= 0)
+        return;
+    const auto last = static_cast<unsigned char>(chars[length - 1]);
+    if (tabled) {
+        const auto &shifted = shiftedTables();
+        for (int p = 1; p < length; ++p)
+            dst[p - 1] = shifted.decoded((p - 1) + key, static_cast<unsigned char>(chars[p - 1]));
+        dst[length - 1] = shifted.decoded(0, last);
+    } else {
+        const auto &t = tables();
+        for (int p = 1; p < length; ++p)
+            dst[p - 1] = unshiftChar(t, static_cast<unsigned char>(chars[p - 1]), (p - 1) + key);
+        dst[length - 1] = unshiftChar(t, last, 0);
     }
+}
+
+QString decodeShiftedName(const char *chars, int length, int key)
+{
+    length = std::clamp(length, 0, MaxShortNameLength);
+    QString out(length, Qt::Uninitialized);
+    decodeShiftedNameInto(chars, length, key, reinterpret_cast<char16_t *>(out.data()));
     return out;
+}
+
+void decodeShiftedNames(const char *records, qsizetype recordSize, int n, NameList list,
+                        char16_t *dst)
+{
+    NameShiftKey key(list);
+    for (int i = 0; i < n; ++i) {
+        const char *record = records + recordSize * i;
+        const int length = shortNameRecordLength(record);
+        decodeShiftedNameInto(record + 1, length, key.next(), dst);
+        dst += length;
+    }
 }
 
 std::optional<QByteArray> encodeShiftedName(const QString &name, int key)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,6 +46,20 @@ private:
 // Undoes the shift of a stored name: `chars` holds `length` (0..18) bytes of
 // the record, `key` is the already advanced key of this name.
 QString decodeShiftedName(const char *chars, int length, int key);
+// The same into `dst`, which has room for `length` characters; `length` is
+// already within 0..18.
+void decodeShiftedNameInto(const char *chars, int length, int key, char16_t *dst);
+
+// The length of the name in a record of a name block: its first byte, a
+// length above 18 read as 18.
+inline int shortNameRecordLength(const char *record)
+{
+    return std::min(int(static_cast<unsigned char>(record[0])), MaxShortNameLength);
+}
+// The `n` names of `list`, in records of `recordSize` bytes from `records`,
+// decoded one after the other into `dst`, which has room for all of them.
+void decodeShiftedNames(const char *records, qsizetype recordSize, int n, NameList list,
+                        char16_t *dst);
 // The stored bytes of `name` under `key`; nothing when the name is longer than
 // 18 characters or a character cannot be stored so that it reads back.
 std::optional<QByteArray> encodeShiftedName(const QString &name, int key);

@@ -56,7 +56,7 @@ QString SectionRowTexts::text(const Catalogue &cat, int s, bool metric, QChar de
     const double wel = initialModulus(cat, s);
     // The modulus is compared bit for bit: a NaN read from the file equals
     // itself here and is written only once.
-    if (!row.written || row.name != cat.SectionName[s] ||
+    if (!row.written || row.name != cat.SectionName.view(static_cast<size_t>(s)) ||
         std::memcmp(&row.wel, &wel, sizeof wel) != 0) {
         row.name = cat.SectionName[s];
         row.wel = wel;

@@ -99,7 +99,7 @@ int sectionOfName(const Catalogue &c, int familyItem, const QString &name)
     const int first = std::max(0, static_cast<int>(c.FamilyRange[familyItem][0]));
     const int last = std::min(c.SectionCount() - 1, static_cast<int>(c.FamilyRange[familyItem][1]));
     for (int s = first; s <= last; ++s)
-        if (c.SectionName[s] == name)
+        if (c.SectionName.view(static_cast<size_t>(s)) == name)
             return s;
     return -1;
 }

@@ -21,7 +21,7 @@ inline Catalogue handlerCatalogue()
     Catalogue c = smallCatalogue();
     c.FamilyName.push_back(QStringLiteral("AC"));
     c.FamilyRange.push_back({3, 2});
-    c.SectionName[2] = QStringLiteral("AC 26**");
+    c.SectionName.set(2, u"AC 26**");
     // At the last loss step s1, not s2, has no reduced section.
     c.RedWel[3][1] = 0.0;
     c.RedWel[3][2] = 2120.0;

@@ -26,7 +26,7 @@ Catalogue withVariedTexts()
     c.Annexes[0].AnnexName.clear();
     c.Annexes[1].AnnexName = QStringLiteral("Annex with a longer name, 2013 ");
     c.Annexes[1].WaterColName = {QString(), QStringLiteral("x")};
-    c.SectionName[2] = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+    c.SectionName.set(2, u"ABCDEFGHIJKLMNOPQR");
     c.FamilyName[0] = QString();
     return c;
 }

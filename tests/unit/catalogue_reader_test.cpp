@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -489,6 +490,36 @@ TEST(CatalogueReader, DamageInLongTablesIsNamedByItsCell)
         ASSERT_TRUE(d);
         EXPECT_EQ(d->field,
                   QStringLiteral("RedA[%1][%2]").arg(c.named / Columns).arg(c.named % Columns));
+    }
+
+    // Zero below is -0.0, which holds; its bits are those of no other
+    // plausible number, so the check must look at its stretch again.
+    const struct
+    {
+        std::vector<std::pair<size_t, double>> cells;
+        std::optional<size_t> named;
+    } signs[] = {
+        {{{5, -0.0}}, std::nullopt},
+        {{{64, -0.0}, {127, 1e8}, {0, 0.0}}, std::nullopt},
+        {{{299, std::numeric_limits<double>::denorm_min()}}, std::nullopt},
+        {{{5, -0.0}, {6, nan}}, 6},
+        {{{5, -0.0}, {200, -std::numeric_limits<double>::denorm_min()}}, 200},
+        {{{70, -nan}}, 70},
+        {{{127, std::nextafter(1e8, inf)}}, 127},
+        {{{298, -inf}}, 298},
+    };
+    for (const auto &c : signs) {
+        SCOPED_TRACE(pc::test::caseRow(signs, c));
+        Catalogue cells = longTables;
+        for (const auto &[cell, value] : c.cells)
+            cells.RedA.data()[cell] = value;
+        const auto d = pc::findCatalogueDamage(cells);
+        ASSERT_EQ(d.has_value(), c.named.has_value()) << (d ? d->field.toStdString() : "");
+        if (c.named) {
+            EXPECT_EQ(
+                d->field,
+                QStringLiteral("RedA[%1][%2]").arg(*c.named / Columns).arg(*c.named % Columns));
+        }
     }
 
     const struct

@@ -46,7 +46,7 @@ const QByteArray
 pc::Catalogue slashCatalogue()
 {
     pc::Catalogue c = pc::test::handlerCatalogue();
-    c.SectionName[0] = QStringLiteral("AA 10/2");
+    c.SectionName.set(0, u"AA 10/2");
     return c;
 }
 
