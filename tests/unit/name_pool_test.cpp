@@ -32,24 +32,30 @@ TEST(NamePool, EditsKeepEveryOtherName)
         void (*edit)(NamePool &);
         std::vector<QString> expected;
     } cases[] = {
-        {"renamed longer", [](NamePool &p) { p.set(1, u"a much longer name"); },
+        {"renamed longer",
+         [](NamePool &p) { p.set(1, u"a much longer name"); },
          {QStringLiteral("AX 10"), QStringLiteral("a much longer name"), QStringLiteral("AB 26**"),
           QStringLiteral("Z")}},
-        {"renamed shorter", [](NamePool &p) { p.set(2, u"B"); },
+        {"renamed shorter",
+         [](NamePool &p) { p.set(2, u"B"); },
          {QStringLiteral("AX 10"), QString(), QStringLiteral("B"), QStringLiteral("Z")}},
-        {"first emptied", [](NamePool &p) { p.set(0, u""); },
+        {"first emptied",
+         [](NamePool &p) { p.set(0, u""); },
          {QString(), QString(), QStringLiteral("AB 26**"), QStringLiteral("Z")}},
-        {"last removed then added", [](NamePool &p) {
+        {"last removed then added",
+         [](NamePool &p) {
              p.pop_back();
              p.push_back(u"new");
          },
          {QStringLiteral("AX 10"), QString(), QStringLiteral("AB 26**"), QStringLiteral("new")}},
-        {"all removed", [](NamePool &p) {
+        {"all removed",
+         [](NamePool &p) {
              while (!p.empty())
                  p.pop_back();
          },
          {}},
-        {"cleared and refilled", [](NamePool &p) {
+        {"cleared and refilled",
+         [](NamePool &p) {
              p.clear();
              p.push_back(u"only");
          },
@@ -97,7 +103,7 @@ TEST(NamePool, NamesAppendedTogetherFollowEachOther)
         if (c != 0)
             *dst++ = c;
     EXPECT_EQ(names(pool), (std::vector<QString>{QStringLiteral("X"), QStringLiteral("ab"),
-                                                  QString(), QStringLiteral("cde")}));
+                                                 QString(), QStringLiteral("cde")}));
 }
 
 } // namespace
