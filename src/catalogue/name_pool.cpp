@@ -1,6 +1,8 @@
 #include "catalogue/name_pool.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace pc {
@@ -30,8 +32,18 @@ const QString NamePool::at(size_t i) const
 
 void NamePool::push_back(QStringView name)
 {
-    std::copy(name.utf16(), name.utf16() + name.size(),
-              appendForOverwrite(static_cast<size_t>(name.size())));
+    // The name may be a view of this list, whose block the append can move.
+    const char16_t *from = name.utf16();
+    const std::less_equal<const char16_t *> notAfter;
+    const bool inside = !chars_.empty() && notAfter(chars_.data(), from) &&
+                        notAfter(from, chars_.data() + chars_.size());
+    if (inside) {
+        const size_t offset = static_cast<size_t>(from - chars_.data());
+        char16_t *to = appendForOverwrite(static_cast<size_t>(name.size()));
+        std::copy_n(chars_.data() + offset, name.size(), to);
+        return;
+    }
+    std::copy_n(from, name.size(), appendForOverwrite(static_cast<size_t>(name.size())));
 }
 
 void NamePool::pop_back()
@@ -62,9 +74,23 @@ void NamePool::reserve(size_t names, size_t chars)
 char16_t *NamePool::appendForOverwrite(size_t length)
 {
     const size_t begin = chars_.size();
+    checkedEnd(begin + length);
+    roomForEnds(1);
     chars_.resize(begin + length);
     ends_.push_back(static_cast<uint32_t>(chars_.size()));
     return chars_.data() + begin;
+}
+
+void NamePool::roomForEnds(size_t more)
+{
+    if (ends_.capacity() - ends_.size() < more)
+        ends_.reserve(std::max(ends_.size() + more, 2 * ends_.size()));
+}
+
+void NamePool::checkedEnd(size_t end)
+{
+    if (end > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("names longer than a list of names holds");
 }
 
 std::vector<QString> NamePool::toVector() const

@@ -86,12 +86,17 @@ public:
     {
         const size_t begin = chars_.size();
         size_t end = begin;
-        ends_.reserve(ends_.size() + names);
-        for (size_t i = 0; i < names; ++i) {
+        for (size_t i = 0; i < names; ++i)
             end += static_cast<size_t>(lengthOf(i));
-            ends_.push_back(static_cast<uint32_t>(end));
-        }
+        // Everything that may throw comes before the first end is added, so
+        // that a failure leaves the list as it was.
+        checkedEnd(end);
+        roomForEnds(names);
         chars_.resize(end);
+        for (size_t i = 0, at = begin; i < names; ++i) {
+            at += static_cast<size_t>(lengthOf(i));
+            ends_.push_back(static_cast<uint32_t>(at));
+        }
         return chars_.data() + begin;
     }
 
@@ -104,6 +109,11 @@ public:
     friend bool operator!=(const NamePool &a, const NamePool &b) { return !(a == b); }
 
 private:
+    // Throws std::length_error where an end would not fit its 32 bits.
+    static void checkedEnd(size_t end);
+    // Room for `more` ends, growing the list geometrically as push_back would.
+    void roomForEnds(size_t more);
+
     std::vector<char16_t, DefaultInitAllocator<char16_t>> chars_;
     std::vector<uint32_t> ends_; // where name i ends in chars_; name i begins where i - 1 ends
 };

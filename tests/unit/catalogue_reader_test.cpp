@@ -20,6 +20,7 @@
 namespace {
 
 using pc::Catalogue;
+using pc::NamePool;
 using pc::readCatalogue;
 using pc::writeCatalogue;
 using pc::test::smallestCatalogue;
@@ -310,6 +311,52 @@ TEST(CatalogueReader, LengthByteAbove18CountsAs18)
     }
 }
 
+// The section names are read into one block: lengths of 0, 18 and above 18
+// side by side leave each neighbour whole, and a file cut inside the names
+// is refused.
+TEST(CatalogueReader, EachSectionRecordKeepsItsOwnLength)
+{
+    Catalogue c = smallestCatalogue();
+    constexpr int S = 5;
+    c.SectionName = NamePool({QStringLiteral("AAAA"), QStringLiteral("BBBBBBBBBBBBBBBBBB"),
+                              QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("EEE")});
+    c.RedA.assign(1, std::vector<double>(S, 100.0));
+    c.RedI.assign(1, std::vector<double>(S, 20000.0));
+    c.RedWel.assign(1, std::vector<double>(S, 1000.0));
+    for (auto *v :
+         {&c.SectionWidth, &c.SectionMass, &c.SectionTf, &c.SectionTw, &c.SectionMaxLength})
+        v->assign(S, v->front());
+    c.Availability.assign(S, std::vector<int8_t>(1, 1));
+    c.FamilyRange = {{0, S - 1}, {0, S - 1}};
+    const QByteArray good = writeCatalogue(c);
+    ASSERT_TRUE(readCatalogue(good));
+    // The four property tables before the names have a column per section.
+    const int names = OffSectionName + 4 * 8 * (S - 1);
+    ASSERT_EQ(good.at(names), 4); // "AAAA"
+
+    const std::vector<int> cases[] = {
+        {0, 18, 1, 2, 3}, {0xFF, 0, 0x13, 0, 0x80}, {18, 18, 18, 18, 18},
+        {0, 0, 0, 0, 0},  {4, 0x7F, 0, 255, 1},
+    };
+    for (const auto &lengths : cases) {
+        SCOPED_TRACE(pc::test::caseRow(cases, lengths));
+        QByteArray bytes = good;
+        std::vector<QString> expected;
+        pc::NameShiftKey key(pc::NameList::Section);
+        for (int i = 0; i < S; ++i) {
+            const int at = names + 19 * i;
+            bytes[at] = static_cast<char>(lengths[size_t(i)]);
+            expected.push_back(
+                pc::decodeShiftedName(bytes.constData() + at + 1, lengths[size_t(i)], key.next()));
+        }
+        const auto read = readCatalogue(bytes);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->SectionName.toVector(), expected);
+        for (int cut = names; cut < names + 36 * S; cut += 7)
+            EXPECT_FALSE(readCatalogue(bytes.left(cut))) << cut;
+    }
+}
+
 TEST(CatalogueReader, ThreeFamiliesUse108BytesOfNameBlockAndSkipTheFiller)
 {
     Catalogue source = smallestCatalogue();
@@ -501,12 +548,14 @@ TEST(CatalogueReader, DamageInLongTablesIsNamedByItsCell)
     } signs[] = {
         {{{5, -0.0}}, std::nullopt},
         {{{64, -0.0}, {127, 1e8}, {0, 0.0}}, std::nullopt},
-        {{{299, std::numeric_limits<double>::denorm_min()}}, std::nullopt},
+        {{{130, std::numeric_limits<double>::denorm_min()}}, std::nullopt},
         {{{5, -0.0}, {6, nan}}, 6},
         {{{5, -0.0}, {200, -std::numeric_limits<double>::denorm_min()}}, 200},
         {{{70, -nan}}, 70},
         {{{127, std::nextafter(1e8, inf)}}, 127},
-        {{{298, -inf}}, 298},
+        {{{191, -inf}}, 191},
+        {{{299, -0.0}, {298, 1e8}}, std::nullopt},
+        {{{299, -1e-300}}, 299},
     };
     for (const auto &c : signs) {
         SCOPED_TRACE(pc::test::caseRow(signs, c));

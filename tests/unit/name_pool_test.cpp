@@ -54,6 +54,17 @@ TEST(NamePool, EditsKeepEveryOtherName)
                  p.pop_back();
          },
          {}},
+        // Each copy may move the block the name is read from.
+        {"a name of the list added again",
+         [](NamePool &p) {
+             for (int i = 0; i < 6; ++i)
+                 p.push_back(p.view(2));
+             p.push_back(p.view(p.size() - 1).left(2));
+         },
+         {QStringLiteral("AX 10"), QString(), QStringLiteral("AB 26**"), QStringLiteral("Z"),
+          QStringLiteral("AB 26**"), QStringLiteral("AB 26**"), QStringLiteral("AB 26**"),
+          QStringLiteral("AB 26**"), QStringLiteral("AB 26**"), QStringLiteral("AB 26**"),
+          QStringLiteral("AB")}},
         {"cleared and refilled",
          [](NamePool &p) {
              p.clear();
