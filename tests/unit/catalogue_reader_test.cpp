@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -326,7 +327,8 @@ TEST(CatalogueReader, EachSectionRecordKeepsItsOwnLength)
     for (auto *v :
          {&c.SectionWidth, &c.SectionMass, &c.SectionTf, &c.SectionTw, &c.SectionMaxLength})
         v->assign(S, v->front());
-    c.Availability.assign(S, std::vector<int8_t>(1, 1));
+    c.Availability.resizeForOverwrite(S, 1);
+    std::fill_n(c.Availability.data(), S, int8_t{1});
     c.FamilyRange = {{0, S - 1}, {0, S - 1}};
     const QByteArray good = writeCatalogue(c);
     ASSERT_TRUE(readCatalogue(good));
