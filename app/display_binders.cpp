@@ -36,7 +36,7 @@ protected:
     void apply(Property p) override
     {
         if (p == P::Caption)
-            qobject_cast<QGroupBox *>(object_.data())->setTitle(control_.caption());
+            retitle(qobject_cast<QGroupBox *>(object_.data()), control_.caption());
         else
             applyCommon(p);
     }

@@ -186,4 +186,27 @@ void ElidedLabel::paintEvent(QPaintEvent *)
                           foregroundRole());
 }
 
+void retitle(QGroupBox *box, const QString &title)
+{
+    if (box->title() == title)
+        return;
+    // A title that comes or goes moves the frame's top edge; a box that is
+    // hidden or whose updates are off (by Qt, or by a parent) repaints
+    // nothing now anyway: the box's own way in all these cases.
+    if (box->title().isEmpty() || title.isEmpty() || !box->isVisible() || !box->updatesEnabled()) {
+        box->setTitle(title);
+        return;
+    }
+    // Only for the box itself, and only while the title changes: its
+    // children keep their own state, and the flag is back as Qt set it
+    // before anything else runs.
+    box->setAttribute(Qt::WA_UpdatesDisabled, true);
+    box->setTitle(title);
+    box->setAttribute(Qt::WA_UpdatesDisabled, false);
+    // The title and the frame's top edge, which runs beside the title, lie
+    // above the box's contents; two pixels more for an edge drawn between
+    // pixels at a fractional scale.
+    box->update(QRect(0, 0, box->width(), box->contentsRect().top() + 2));
+}
+
 } // namespace pc::gui

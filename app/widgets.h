@@ -95,4 +95,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Gives `box` a new title and repaints only the strip the title sits in.
+// QGroupBox::setTitle repaints the whole box, and with it every control
+// inside, and some titles change on every key (the counts of listed
+// sections and grades, the section's name).
+void retitle(QGroupBox *box, const QString &title);
+
 } // namespace pc::gui

@@ -10,11 +10,13 @@
 #include "window_binding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -319,6 +321,40 @@ TEST(GuiBinding, ArrowKeysInTheSectionListPickTheNextSection)
     QTRY_COMPARE(r.f.LB_SSP.itemIndex(), 1);
     EXPECT_EQ(r.a.s.CurrentSectionName, QStringLiteral("AA 18*"));
     EXPECT_EQ(list->currentIndex().row(), 1);
+}
+
+// Titles that change as the user types repaint only their own strip: what
+// the screen shows afterwards is what a whole repaint of the window draws.
+TEST(GuiStyle, ChangedTitlesLeaveTheScreenAsAWholeRepaintDraws)
+{
+    pc::test::GuiRun r;
+    // A caret that blinks would differ between the two pictures by chance.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    r.f.userClick(r.f.MenuSelectSfmin);
+    r.session->afterUserAction();
+    QCoreApplication::processEvents();
+    QString before = r.widget<QGroupBox>(r.f.GB_SSP)->title();
+    int changes = 0;
+    for (const char *moment : {"30", "100", "200", "100", "200"}) {
+        r.f.userReplace(r.f.Edit_Moment, QString::fromLatin1(moment));
+        r.session->afterUserAction();
+        QCoreApplication::processEvents();
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(r.window().winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = r.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), whole.size()) << "moment " << moment;
+        EXPECT_TRUE(screen == whole) << "moment " << moment << ": the screen keeps an old picture";
+        const QString title = r.widget<QGroupBox>(r.f.GB_SSP)->title();
+        changes += title != before;
+        before = title;
+    }
+    QApplication::setCursorFlashTime(flashTime);
+    // The moments chosen change the titles (the count of listed sections,
+    // the section's name) back and forth.
+    EXPECT_GE(changes, 4);
 }
 
 // The group boxes draw their frames from a kept picture: each page looks the
