@@ -154,10 +154,8 @@ public:
         auto *bar = qobject_cast<QStatusBar *>(o);
         bar->setSizeGripEnabled(false);
         for (int i = 0; i < c.panels().size(); ++i) {
-            auto *panel = new QLabel(bar);
+            auto *panel = new StatusPanel(bar);
             panel->setObjectName(c.name() + QStringLiteral("_panel%1").arg(i));
-            panel->setFrameShape(QFrame::Panel);
-            panel->setFrameShadow(QFrame::Sunken);
             // The last panel takes the rest of the bar.
             const bool last = i + 1 == c.panels().size();
             bar->addWidget(panel, last ? 1 : 0);
@@ -193,7 +191,7 @@ protected:
     {
         if (p == P::Panels) {
             QStringList texts;
-            for (const QLabel *l : panels_)
+            for (const StatusPanel *l : panels_)
                 texts << l->text();
             return json(texts);
         }
@@ -201,7 +199,7 @@ protected:
     }
 
 private:
-    std::vector<QLabel *> panels_;
+    std::vector<StatusPanel *> panels_;
 };
 
 } // namespace

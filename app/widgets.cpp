@@ -186,6 +186,43 @@ void ElidedLabel::paintEvent(QPaintEvent *)
                           foregroundRole());
 }
 
+StatusPanel::StatusPanel(QWidget *parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+}
+
+void StatusPanel::setText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update(contentsRect());
+}
+
+QSize StatusPanel::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize StatusPanel::minimumSizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    return QSize(fm.averageCharWidth() * 10 + 2 * frameWidth(), fm.height() + 2 * frameWidth());
+}
+
+void StatusPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    // The text stands off the frame by half an "x", as a framed label's does.
+    const QRect r =
+        contentsRect().adjusted(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2, 0, 0, 0);
+    const QString shown = fontMetrics().elidedText(text_, Qt::ElideRight, r.width());
+    style()->drawItemText(&painter, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
 void retitle(QGroupBox *box, const QString &title)
 {
     if (box->title() == title)

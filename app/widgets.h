@@ -5,6 +5,7 @@
 // draws tab stops.
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -93,6 +94,29 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// One sunken panel of a status bar, one line of text, ended in an ellipsis
+// when it is wider than the panel. Unlike a QLabel, a new text repaints the
+// panel alone: a label asks its layout to weigh its size again, and a status
+// bar repaints itself whole for that, and the panels change on most keys.
+class StatusPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit StatusPanel(QWidget *parent = nullptr);
+    const QString &text() const { return text_; }
+    void setText(const QString &text);
+    // One line high whatever the text: the bar keeps its height, and a long
+    // message does not widen the window.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString text_;
 };
 
 // Gives `box` a new title and repaints only the strip the title sits in.

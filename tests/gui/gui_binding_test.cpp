@@ -6,6 +6,7 @@
 #include "gui_fixture.h"
 
 #include "engine/design_input.h"
+#include "widgets.h"
 #include "window/settings_file.h"
 #include "window_binding.h"
 
@@ -34,7 +35,8 @@ using pc::test::GuiRun;
 QString pc::test::GuiRun::panel(int i) const
 {
     const auto *bar = widget<QStatusBar>(f.SB1);
-    const auto *l = bar ? bar->findChild<QLabel *>(QStringLiteral("SB1_panel%1").arg(i)) : nullptr;
+    const auto *l =
+        bar ? bar->findChild<gui::StatusPanel *>(QStringLiteral("SB1_panel%1").arg(i)) : nullptr;
     return l ? l->text() : QStringLiteral("<no panel>");
 }
 
@@ -323,9 +325,10 @@ TEST(GuiBinding, ArrowKeysInTheSectionListPickTheNextSection)
     EXPECT_EQ(list->currentIndex().row(), 1);
 }
 
-// Titles that change as the user types repaint only their own strip: what
-// the screen shows afterwards is what a whole repaint of the window draws.
-TEST(GuiStyle, ChangedTitlesLeaveTheScreenAsAWholeRepaintDraws)
+// Titles and status panels that change as the user types repaint only
+// themselves: what the screen shows afterwards is what a whole repaint of the
+// window draws.
+TEST(GuiStyle, ChangedTitlesAndPanelsLeaveTheScreenAsAWholeRepaintDraws)
 {
     pc::test::GuiRun r;
     // A caret that blinks would differ between the two pictures by chance.
@@ -335,7 +338,9 @@ TEST(GuiStyle, ChangedTitlesLeaveTheScreenAsAWholeRepaintDraws)
     r.session->afterUserAction();
     QCoreApplication::processEvents();
     QString before = r.widget<QGroupBox>(r.f.GB_SSP)->title();
+    QString panelBefore = r.panel(0) + r.panel(1);
     int changes = 0;
+    int panelChanges = 0;
     for (const char *moment : {"30", "100", "200", "100", "200"}) {
         r.f.userReplace(r.f.Edit_Moment, QString::fromLatin1(moment));
         r.session->afterUserAction();
@@ -350,11 +355,15 @@ TEST(GuiStyle, ChangedTitlesLeaveTheScreenAsAWholeRepaintDraws)
         const QString title = r.widget<QGroupBox>(r.f.GB_SSP)->title();
         changes += title != before;
         before = title;
+        const QString panels = r.panel(0) + r.panel(1);
+        panelChanges += panels != panelBefore;
+        panelBefore = panels;
     }
     QApplication::setCursorFlashTime(flashTime);
     // The moments chosen change the titles (the count of listed sections,
-    // the section's name) back and forth.
+    // the section's name) back and forth, and the status panels with them.
     EXPECT_GE(changes, 4);
+    EXPECT_GE(panelChanges, 1);
 }
 
 // The group boxes draw their frames from a kept picture: each page looks the
