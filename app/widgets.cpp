@@ -197,6 +197,8 @@ void StatusPanel::setText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
+    // A label's text is what a screen reader reads; the panel says it too.
+    setAccessibleName(text);
     update(contentsRect());
 }
 

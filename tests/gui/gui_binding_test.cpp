@@ -10,6 +10,7 @@
 #include "window/settings_file.h"
 #include "window_binding.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -84,6 +85,11 @@ TEST(GuiBinding, ARejectedKeyLeavesTheFieldAndReportsItInTheStatusBar)
     EXPECT_EQ(r.f.Edit_Moment.text(), QStringLiteral("012"));
     EXPECT_EQ(r.panel(1), WrongInputPrefix + QLatin1Char('x'));
     EXPECT_EQ(r.p.exclamationBeeps(), beeps + 1);
+    // A screen reader reads the message too.
+    auto *panel = r.widget<QStatusBar>(r.f.SB1)->findChild<QWidget *>(QStringLiteral("SB1_panel1"));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), WrongInputPrefix + QLatin1Char('x'));
 }
 
 TEST(GuiBinding, LeavingAFieldThroughTheToolkitRunsItsExitAndTheNextFieldsEnter)
