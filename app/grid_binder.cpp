@@ -143,7 +143,10 @@ protected:
                     if (item->text() != text)
                         item->setText(text);
                 }
-            g->viewport()->update();
+            // A changed text repaints its own cell; what the program draws
+            // itself in a cell may change with any of them.
+            if (control_.onDrawCell)
+                g->viewport()->update();
             break;
         default:
             applyCommon(p);
