@@ -7,13 +7,16 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -23,6 +26,49 @@
 namespace pc::gui {
 
 namespace {
+
+// Whether `rect`, with room for overhanging glyphs, lies wholly outside the
+// region a widget's paint event repaints. A painter without such a region
+// (one drawing into a picture of its own) repaints everything.
+bool outsideRepaint(QPainter &painter, const QRect &rect)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine)
+        return false;
+    const QRegion repainted = engine->systemClip();
+    if (repainted.isEmpty())
+        return false;
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int side =
+        2 + std::max(0, -std::min(metrics.minLeftBearing(), metrics.minRightBearing()));
+    constexpr int Above = 2;
+    const QRect inked = rect.adjusted(-side, -Above, side, Above);
+    return !repainted.intersects(painter.deviceTransform().mapRect(inked));
+}
+
+// What places the parts of a group box.
+struct GroupBoxPart
+{
+    QStyle::SubControl part;
+    QRect rect;
+    Qt::LayoutDirection direction;
+    int state, subControls, features, alignment, dpi;
+    QFont font;
+    QString title;
+
+    bool operator==(const GroupBoxPart &o) const
+    {
+        return part == o.part && rect == o.rect && direction == o.direction && state == o.state &&
+               subControls == o.subControls && features == o.features && alignment == o.alignment &&
+               dpi == o.dpi && font == o.font && title == o.title;
+    }
+};
+
+size_t qHash(const GroupBoxPart &k, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(k.part), k.rect.x(), k.rect.y(), k.rect.width(),
+                      k.rect.height(), k.state, k.title);
+}
 
 // The pause before a hint shows is the program's (the about box changes it),
 // and the frames of the group boxes are kept once drawn.
@@ -92,8 +138,53 @@ public:
         painter->drawPixmap(option->rect.topLeft() - QPoint(Margin, Margin), frame);
     }
 
+    // A text is shaped each time it is drawn, and a box's title is drawn
+    // whenever any label inside the box repaints, wherever that label is:
+    // a text lying wholly outside the part of the window being repainted
+    // changes no pixel, so it is not drawn. The text stays inside its
+    // rectangle (the painter clips it there) but for glyphs overhanging their
+    // advance, hence the margin.
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole) const override
+    {
+        if (painter && !(flags & Qt::TextDontClip) && outsideRepaint(*painter, rect))
+            return;
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+    }
+
+    // The base style measures a box's title, shaping its text, for each of
+    // the title, the frame and the check box every time the box paints, and
+    // a box paints whenever a label inside it does: the places are kept per
+    // title, font and size.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box || !widget || box->text.isEmpty() ||
+            option->fontMetrics != widget->fontMetrics())
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const GroupBoxPart key{part,
+                               option->rect,
+                               option->direction,
+                               static_cast<int>(option->state),
+                               static_cast<int>(box->subControls),
+                               static_cast<int>(box->features),
+                               static_cast<int>(box->textAlignment),
+                               widget->logicalDpiY(),
+                               widget->font(),
+                               box->text};
+        if (const QRect *kept = groupBoxParts_.object(key))
+            return *kept;
+        const QRect place = QProxyStyle::subControlRect(control, option, part, widget);
+        groupBoxParts_.insert(key, new QRect(place));
+        return place;
+    }
+
 private:
     QPointer<Session> session_;
+    // Titles change as the user types (a count, a name): the oldest go.
+    mutable QCache<GroupBoxPart, QRect> groupBoxParts_{256};
 };
 
 QFont::StyleStrategy strategyOf(FontQuality q)

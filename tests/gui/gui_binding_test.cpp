@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -370,6 +372,59 @@ TEST(GuiStyle, ChangedTitlesAndPanelsLeaveTheScreenAsAWholeRepaintDraws)
     // the section's name) back and forth, and the status panels with them.
     EXPECT_GE(changes, 4);
     EXPECT_GE(panelChanges, 1);
+}
+
+// The places of a box's title and frame are kept once measured: each is
+// the place the base style measures for the title, the font and the size
+// the box has now, however often they change back and forth.
+TEST(GuiStyle, KeptGroupBoxPlacesAreThoseTheBaseStyleMeasures)
+{
+    pc::test::GuiRun r;
+    auto *box = r.widget<QGroupBox>(r.f.GB_SSP);
+    auto *style = qobject_cast<QProxyStyle *>(box->style());
+    ASSERT_NE(style, nullptr);
+    const QFont font = box->font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 2);
+    const QSize size = box->size();
+    struct Case
+    {
+        const char *name;
+        QString title;
+        QFont font;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"short title", QStringLiteral(" SSP: 7 "), font, size},
+        {"longer title", QStringLiteral(" SSP: 1234 sections listed "), font, size},
+        {"short title again", QStringLiteral(" SSP: 7 "), font, size},
+        {"larger font", QStringLiteral(" SSP: 7 "), large, size},
+        {"wider box", QStringLiteral(" SSP: 7 "), font, size + QSize(40, 0)},
+        {"right to left", QStringLiteral(" SSP: 7 "), font, size},
+    };
+    for (const Case &c : cases) {
+        box->setTitle(c.title);
+        box->setFont(c.font);
+        box->resize(c.size);
+        box->setLayoutDirection(std::string(c.name) == "right to left" ? Qt::RightToLeft
+                                                                       : Qt::LeftToRight);
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        for (int round = 0; round < 2; ++round)
+            for (QStyle::SubControl part :
+                 {QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxContents,
+                  QStyle::SC_GroupBoxCheckBox})
+                EXPECT_EQ(
+                    style->subControlRect(QStyle::CC_GroupBox, &option, part, box),
+                    style->baseStyle()->subControlRect(QStyle::CC_GroupBox, &option, part, box))
+                    << c.name << ", part " << part << ", round " << round;
+    }
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setFont(font);
+    box->resize(size);
 }
 
 // The group boxes draw their frames from a kept picture: each page looks the
