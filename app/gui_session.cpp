@@ -85,11 +85,13 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
-    // The frame of a group box is drawn once per size and palette and kept:
-    // the base style stretches an image over the whole frame, with worker
-    // threads, every time any label inside the box repaints, and that was a
-    // quarter of a keystroke's painting. PILECORR_PLAIN_GROUPBOX_FRAMES draws
-    // every frame in place, for comparing the two.
+    // The frames of group boxes and tab pages and the panels of fields are
+    // drawn once per size, palette and state and kept: a label is
+    // transparent, so whenever one repaints, the box, the page and any field
+    // beneath it paint too, and the base style stretches an image over the
+    // whole frame of a box (with worker threads) and strokes the outlines of
+    // pages and fields. PILECORR_PLAIN_FRAMES draws every frame in place, for
+    // comparing the two.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
@@ -98,10 +100,11 @@ public:
         // At a fractional scale, or through a painter that scales, the frame's
         // edges fall on other device pixels when drawn elsewhere than in
         // place: drawn as the base style draws it.
-        if (element != PE_FrameGroupBox || !option || !painter || option->rect.isEmpty() ||
-            ratio != std::floor(ratio) ||
+        const bool kept = element == PE_FrameGroupBox || element == PE_FrameTabWidget ||
+                          element == PE_PanelLineEdit;
+        if (!kept || !option || !painter || option->rect.isEmpty() || ratio != std::floor(ratio) ||
             painter->worldTransform().type() > QTransform::TxTranslate ||
-            qEnvironmentVariableIsSet("PILECORR_PLAIN_GROUPBOX_FRAMES")) {
+            qEnvironmentVariableIsSet("PILECORR_PLAIN_FRAMES")) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -109,8 +112,11 @@ public:
         // or check box, and sizes the room by the font otherwise.
         const auto *box = qobject_cast<const QGroupBox *>(widget);
         const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
+        const auto *frameOption = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        const auto *pageOption = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
         const QString key =
-            QStringLiteral("pilecorr-groupbox-%1x%2@%3-%4-%5-%6-%7-%8")
+            QStringLiteral("pilecorr-frame-%1-%2x%3@%4-%5-%6-%7-%8-%9-")
+                .arg(static_cast<int>(element))
                 .arg(option->rect.width())
                 .arg(option->rect.height())
                 .arg(ratio)
@@ -118,7 +124,12 @@ public:
                 .arg(static_cast<int>(option->state))
                 .arg(static_cast<int>(painter->renderHints()))
                 .arg(titled ? option->fontMetrics.height() : -1)
-                .arg(QLatin1String(widget ? widget->metaObject()->className() : ""));
+                .arg(QLatin1String(widget ? widget->metaObject()->className() : "")) +
+            QStringLiteral("%1-%2-%3-%4")
+                .arg(frameOption ? frameOption->lineWidth : -1)
+                .arg(frameOption ? frameOption->midLineWidth : -1)
+                .arg(frameOption ? static_cast<int>(frameOption->features) : -1)
+                .arg(pageOption ? static_cast<int>(pageOption->shape) : -1);
         // The base style draws a pixel outside the rectangle too.
         constexpr int Margin = 2;
         const QSize size = option->rect.size() + QSize(2 * Margin, 2 * Margin);
@@ -129,9 +140,22 @@ public:
             frame.fill(Qt::transparent);
             QPainter p(&frame);
             p.setRenderHints(painter->renderHints());
-            QStyleOption local(*option);
-            local.rect = QRect(QPoint(Margin, Margin), option->rect.size());
-            QProxyStyle::drawPrimitive(element, &local, &p, widget);
+            const QRect place(QPoint(Margin, Margin), option->rect.size());
+            // The option keeps its kind: the base style reads a field's line
+            // width and a page's tab position from it.
+            if (pageOption) {
+                QStyleOptionTabWidgetFrame local(*pageOption);
+                local.rect = place;
+                QProxyStyle::drawPrimitive(element, &local, &p, widget);
+            } else if (frameOption) {
+                QStyleOptionFrame local(*frameOption);
+                local.rect = place;
+                QProxyStyle::drawPrimitive(element, &local, &p, widget);
+            } else {
+                QStyleOption local(*option);
+                local.rect = place;
+                QProxyStyle::drawPrimitive(element, &local, &p, widget);
+            }
             p.end();
             QPixmapCache::insert(key, frame);
         }

@@ -427,23 +427,40 @@ TEST(GuiStyle, KeptGroupBoxPlacesAreThoseTheBaseStyleMeasures)
     box->resize(size);
 }
 
-// The group boxes draw their frames from a kept picture: each page looks the
-// same, pixel for pixel, as when the style draws every frame in place.
-TEST(GuiStyle, KeptGroupBoxFramesLookAsTheStyleDrawsThem)
+// The group boxes, the tab pages and the fields draw their frames from kept
+// pictures: each page looks the same, pixel for pixel, as when the style
+// draws every frame in place, a focused field (with its highlight) too.
+TEST(GuiStyle, KeptFramesLookAsTheStyleDrawsThem)
 {
     pc::test::GuiRun r;
-    for (int page : {pc::form::MainForm::PageInput, pc::form::MainForm::PageRates,
-                     pc::form::MainForm::PageSFTable}) {
+    struct Case
+    {
+        int page;
+        pc::form::Control *focused;
+    };
+    for (const Case &c : {Case{pc::form::MainForm::PageInput, nullptr},
+                          Case{pc::form::MainForm::PageInput, &r.f.Edit_Moment},
+                          Case{pc::form::MainForm::PageRates, nullptr},
+                          Case{pc::form::MainForm::PageSFTable, nullptr}}) {
+        const int page = c.page;
         r.f.userPage(page);
         r.session->afterUserAction();
         r.session->flush();
+        if (c.focused) {
+            r.window().activateWindow();
+            r.widget<QLineEdit>(*c.focused)->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(r.widget<QLineEdit>(*c.focused)->hasFocus());
+        }
         const QImage kept = r.window().grab().toImage();
-        qputenv("PILECORR_PLAIN_GROUPBOX_FRAMES", "1");
+        qputenv("PILECORR_PLAIN_FRAMES", "1");
         const QImage plain = r.window().grab().toImage();
-        qunsetenv("PILECORR_PLAIN_GROUPBOX_FRAMES");
+        qunsetenv("PILECORR_PLAIN_FRAMES");
         ASSERT_EQ(kept.size(), plain.size()) << "page " << page;
-        EXPECT_TRUE(kept == plain) << "page " << page << " differs where a frame is drawn";
+        EXPECT_TRUE(kept == plain) << "page " << page << (c.focused ? ", a field focused" : "")
+                                   << " differs where a frame is drawn";
         // The page has frames to compare.
         EXPECT_FALSE(r.window().findChildren<QGroupBox *>().isEmpty());
+        EXPECT_FALSE(r.window().findChildren<QLineEdit *>().isEmpty());
     }
 }
