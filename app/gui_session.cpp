@@ -70,8 +70,9 @@ size_t qHash(const GroupBoxPart &k, size_t seed = 0)
                       k.rect.height(), k.state, k.title);
 }
 
-// The pause before a hint shows is the program's (the about box changes it),
-// and the frames of the group boxes are kept once drawn.
+// The pause before a hint shows is the program's (the about box changes it);
+// frames, the places of group-box titles, and texts outside the repainted
+// region cost a keystroke as little painting as they can.
 class HintTimingStyle : public QProxyStyle
 {
 public:
@@ -141,21 +142,18 @@ public:
             QPainter p(&frame);
             p.setRenderHints(painter->renderHints());
             const QRect place(QPoint(Margin, Margin), option->rect.size());
-            // The option keeps its kind: the base style reads a field's line
-            // width and a page's tab position from it.
-            if (pageOption) {
-                QStyleOptionTabWidgetFrame local(*pageOption);
+            // The copy keeps the option's kind: the base style reads a
+            // field's line width and a page's tab position from it.
+            const auto drawAt = [&](auto local) {
                 local.rect = place;
                 QProxyStyle::drawPrimitive(element, &local, &p, widget);
-            } else if (frameOption) {
-                QStyleOptionFrame local(*frameOption);
-                local.rect = place;
-                QProxyStyle::drawPrimitive(element, &local, &p, widget);
-            } else {
-                QStyleOption local(*option);
-                local.rect = place;
-                QProxyStyle::drawPrimitive(element, &local, &p, widget);
-            }
+            };
+            if (pageOption)
+                drawAt(*pageOption);
+            else if (frameOption)
+                drawAt(*frameOption);
+            else
+                drawAt(*option);
             p.end();
             QPixmapCache::insert(key, frame);
         }
