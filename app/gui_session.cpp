@@ -21,7 +21,9 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pc::gui {
 
@@ -44,6 +46,55 @@ bool outsideRepaint(QPainter &painter, const QRect &rect)
     constexpr int Above = 2;
     const QRect inked = rect.adjusted(-side, -Above, side, Above);
     return !repainted.intersects(painter.deviceTransform().mapRect(inked));
+}
+
+// The raster engine hands a fill or a copy of 96 rows or more to worker
+// threads in parts, however little of it the clip leaves, and waking them
+// costs more than the rows of a frame or a scroll bar: such pictures are
+// drawn in bands of fewer rows, which stay on the painting thread.
+constexpr int BandRows = 64;
+
+std::vector<QRect> bands(const QRect &rect)
+{
+    std::vector<QRect> result;
+    for (int top = rect.top(); top <= rect.bottom(); top += BandRows)
+        result.emplace_back(rect.left(), top, rect.width(),
+                            std::min(BandRows, rect.bottom() - top + 1));
+    return result;
+}
+
+// Whether the painter's logical pixels are the device's, moved only: a band
+// edge then falls between two rows of the device.
+bool inDevicePixels(const QPainter &painter)
+{
+    return painter.device() && painter.device()->devicePixelRatioF() == 1.0 &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+// Set by a test to compare the program's painting with the base style's.
+bool plainPainting()
+{
+    return qEnvironmentVariableIsSet("PILECORR_PLAIN_PAINTING");
+}
+
+// Copies `picture` to `target` where the paint event repaints (all of it
+// when it repaints everything), in bands. At another scale than 1 the bands
+// would fall between rows of the device: copied whole.
+void drawInBands(QPainter &painter, const QRect &target, const QPixmap &picture)
+{
+    if (!inDevicePixels(painter) || picture.devicePixelRatio() != 1.0) {
+        painter.drawPixmap(target.topLeft(), picture);
+        return;
+    }
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    QPaintEngine *engine = painter.paintEngine();
+    QRegion repainted = engine ? engine->systemClip() : QRegion();
+    if (repainted.isEmpty())
+        repainted = target.translated(offset);
+    for (const QRect &piece : repainted)
+        for (const QRect &band : bands(piece.translated(-offset) & target))
+            painter.drawPixmap(band.topLeft(), picture, band.translated(-target.topLeft()));
 }
 
 // What places the parts of a group box.
@@ -71,8 +122,8 @@ size_t qHash(const GroupBoxPart &k, size_t seed = 0)
 }
 
 // The pause before a hint shows is the program's (the about box changes it);
-// frames, the places of group-box titles, and texts outside the repainted
-// region cost a keystroke as little painting as they can.
+// frames, scroll bars, the places of group-box titles, and texts outside the
+// repainted region cost a keystroke as little painting as they can.
 class HintTimingStyle : public QProxyStyle
 {
 public:
@@ -90,9 +141,7 @@ public:
     // drawn once per size, palette and state and kept: a label is
     // transparent, so whenever one repaints, the box, the page and any field
     // beneath it paint too, and the base style stretches an image over the
-    // whole frame of a box (with worker threads) and strokes the outlines of
-    // pages and fields. PILECORR_PLAIN_FRAMES draws every frame in place, for
-    // comparing the two.
+    // whole frame of a box and strokes the outlines of pages and fields.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
@@ -104,8 +153,7 @@ public:
         const bool kept = element == PE_FrameGroupBox || element == PE_FrameTabWidget ||
                           element == PE_PanelLineEdit;
         if (!kept || !option || !painter || option->rect.isEmpty() || ratio != std::floor(ratio) ||
-            painter->worldTransform().type() > QTransform::TxTranslate ||
-            qEnvironmentVariableIsSet("PILECORR_PLAIN_FRAMES")) {
+            painter->worldTransform().type() > QTransform::TxTranslate || plainPainting()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -157,7 +205,33 @@ public:
             p.end();
             QPixmapCache::insert(key, frame);
         }
-        painter->drawPixmap(option->rect.topLeft() - QPoint(Margin, Margin), frame);
+        drawInBands(*painter, QRect(option->rect.topLeft() - QPoint(Margin, Margin), size), frame);
+    }
+
+    // A list's scroll bar repaints whenever the count of sections changes,
+    // and the base style fills and strokes its whole groove: it is drawn a
+    // band at a time into a picture of the band's rows, and copied (a clip
+    // set around the base style does not hold its drawing: parts of the bar
+    // came out drawn twice).
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        if (control != CC_ScrollBar || !option || !painter || !inDevicePixels(*painter) ||
+            option->rect.height() <= BandRows || painter->opacity() != 1.0 ||
+            painter->compositionMode() != QPainter::CompositionMode_SourceOver || plainPainting()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        for (const QRect &band : bands(option->rect)) {
+            QPixmap picture(band.size());
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setRenderHints(painter->renderHints());
+            p.translate(-band.topLeft());
+            QProxyStyle::drawComplexControl(control, option, &p, widget);
+            p.end();
+            painter->drawPixmap(band.topLeft(), picture);
+        }
     }
 
     // A text is shaped each time it is drawn, and a box's title is drawn

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -428,8 +429,9 @@ TEST(GuiStyle, KeptGroupBoxPlacesAreThoseTheBaseStyleMeasures)
 }
 
 // The group boxes, the tab pages and the fields draw their frames from kept
-// pictures: each page looks the same, pixel for pixel, as when the style
-// draws every frame in place, a focused field (with its highlight) too.
+// pictures, copied in bands of rows: each page looks the same, pixel for
+// pixel, as when the style draws every frame in place, a focused field (with
+// its highlight) too.
 TEST(GuiStyle, KeptFramesLookAsTheStyleDrawsThem)
 {
     pc::test::GuiRun r;
@@ -453,14 +455,45 @@ TEST(GuiStyle, KeptFramesLookAsTheStyleDrawsThem)
             ASSERT_TRUE(r.widget<QLineEdit>(*c.focused)->hasFocus());
         }
         const QImage kept = r.window().grab().toImage();
-        qputenv("PILECORR_PLAIN_FRAMES", "1");
+        qputenv("PILECORR_PLAIN_PAINTING", "1");
         const QImage plain = r.window().grab().toImage();
-        qunsetenv("PILECORR_PLAIN_FRAMES");
+        qunsetenv("PILECORR_PLAIN_PAINTING");
         ASSERT_EQ(kept.size(), plain.size()) << "page " << page;
         EXPECT_TRUE(kept == plain) << "page " << page << (c.focused ? ", a field focused" : "")
                                    << " differs where a frame is drawn";
         // The page has frames to compare.
         EXPECT_FALSE(r.window().findChildren<QGroupBox *>().isEmpty());
         EXPECT_FALSE(r.window().findChildren<QLineEdit *>().isEmpty());
+    }
+}
+
+// A tall scroll bar is drawn in bands of rows: it looks the same, pixel for
+// pixel, as the base style draws it in one piece, at the sizes around a
+// band's edge, its slider anywhere, pressed or not.
+TEST(GuiStyle, ScrollBarsDrawnInBandsLookAsTheStyleDrawsThem)
+{
+    pc::test::GuiRun r;
+    struct Case
+    {
+        const char *name;
+        int height, value;
+        bool pressed;
+    };
+    for (const Case &c :
+         {Case{"one band", 64, 0, false}, Case{"one row more", 65, 50, false},
+          Case{"a list's", 108, 13, false}, Case{"tall, at the end", 300, 100, false},
+          Case{"tall, pressed", 300, 40, true}}) {
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(30);
+        bar.setValue(c.value);
+        bar.resize(16, c.height);
+        bar.setSliderDown(c.pressed);
+        const QImage banded = bar.grab().toImage();
+        qputenv("PILECORR_PLAIN_PAINTING", "1");
+        const QImage plain = bar.grab().toImage();
+        qunsetenv("PILECORR_PLAIN_PAINTING");
+        ASSERT_EQ(banded.size(), plain.size()) << c.name;
+        EXPECT_TRUE(banded == plain) << c.name << ": the bands differ from one piece";
     }
 }
