@@ -12,7 +12,6 @@
 #include <QHelpEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStatusBar>
@@ -121,6 +120,32 @@ size_t qHash(const GroupBoxPart &k, size_t seed = 0)
                       k.rect.height(), k.state, k.title);
 }
 
+// What a kept frame is drawn from.
+struct FrameKey
+{
+    QStyle::PrimitiveElement element;
+    QSize size;
+    qreal ratio;
+    qint64 palette;
+    int state, hints, titleRoom;
+    const QMetaObject *kind;
+    int lineWidth, midLineWidth, features, shape;
+
+    bool operator==(const FrameKey &o) const
+    {
+        return element == o.element && size == o.size && ratio == o.ratio && palette == o.palette &&
+               state == o.state && hints == o.hints && titleRoom == o.titleRoom && kind == o.kind &&
+               lineWidth == o.lineWidth && midLineWidth == o.midLineWidth &&
+               features == o.features && shape == o.shape;
+    }
+};
+
+size_t qHash(const FrameKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(k.element), k.size.width(), k.size.height(), k.palette,
+                      k.state, k.titleRoom, k.kind);
+}
+
 // The pause before a hint shows is the program's (the about box changes it);
 // frames, scroll bars, the places of group-box titles, and texts outside the
 // repainted region cost a keystroke as little painting as they can.
@@ -163,27 +188,25 @@ public:
         const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
         const auto *frameOption = qstyleoption_cast<const QStyleOptionFrame *>(option);
         const auto *pageOption = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
-        const QString key =
-            QStringLiteral("pilecorr-frame-%1-%2x%3@%4-%5-%6-%7-%8-%9-")
-                .arg(static_cast<int>(element))
-                .arg(option->rect.width())
-                .arg(option->rect.height())
-                .arg(ratio)
-                .arg(option->palette.cacheKey())
-                .arg(static_cast<int>(option->state))
-                .arg(static_cast<int>(painter->renderHints()))
-                .arg(titled ? option->fontMetrics.height() : -1)
-                .arg(QLatin1String(widget ? widget->metaObject()->className() : "")) +
-            QStringLiteral("%1-%2-%3-%4")
-                .arg(frameOption ? frameOption->lineWidth : -1)
-                .arg(frameOption ? frameOption->midLineWidth : -1)
-                .arg(frameOption ? static_cast<int>(frameOption->features) : -1)
-                .arg(pageOption ? static_cast<int>(pageOption->shape) : -1);
+        const FrameKey key{element,
+                           option->rect.size(),
+                           ratio,
+                           option->palette.cacheKey(),
+                           static_cast<int>(option->state),
+                           static_cast<int>(painter->renderHints()),
+                           titled ? option->fontMetrics.height() : -1,
+                           widget ? widget->metaObject() : nullptr,
+                           frameOption ? frameOption->lineWidth : -1,
+                           frameOption ? frameOption->midLineWidth : -1,
+                           frameOption ? static_cast<int>(frameOption->features) : -1,
+                           pageOption ? static_cast<int>(pageOption->shape) : -1};
         // The base style draws a pixel outside the rectangle too.
         constexpr int Margin = 2;
         const QSize size = option->rect.size() + QSize(2 * Margin, 2 * Margin);
         QPixmap frame;
-        if (!QPixmapCache::find(key, &frame)) {
+        if (const QPixmap *kept = frames_.object(key)) {
+            frame = *kept;
+        } else {
             frame = QPixmap((QSizeF(size) * ratio).toSize());
             frame.setDevicePixelRatio(ratio);
             frame.fill(Qt::transparent);
@@ -203,7 +226,9 @@ public:
             else
                 drawAt(*option);
             p.end();
-            QPixmapCache::insert(key, frame);
+            // One larger than the whole cache is drawn and not kept.
+            frames_.insert(key, new QPixmap(frame),
+                           static_cast<qsizetype>(frame.width()) * frame.height() * 4);
         }
         drawInBands(*painter, QRect(option->rect.topLeft() - QPoint(Margin, Margin), size), frame);
     }
@@ -281,6 +306,8 @@ private:
     QPointer<Session> session_;
     // Titles change as the user types (a count, a name): the oldest go.
     mutable QCache<GroupBoxPart, QRect> groupBoxParts_{256};
+    // Frames by their bytes: a window's frames several times over.
+    mutable QCache<FrameKey, QPixmap> frames_{32 * 1024 * 1024};
 };
 
 QFont::StyleStrategy strategyOf(FontQuality q)
