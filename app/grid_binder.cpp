@@ -19,8 +19,10 @@ namespace {
 class GridDelegate : public QStyledItemDelegate
 {
 public:
+    // The fixed rows and columns come with the grid from its window's design.
     GridDelegate(QTableWidget *grid, Control &control)
-        : QStyledItemDelegate(grid), grid_(grid), control_(control)
+        : QStyledItemDelegate(grid), fixedRows_(grid->property("fixedRows").toInt()),
+          fixedCols_(grid->property("fixedCols").toInt()), control_(control)
     {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -29,8 +31,7 @@ public:
         const int col = index.column();
         const int row = index.row();
         const QRect cell = option.rect.adjusted(0, 0, -GridLine, -GridLine);
-        const bool fixed = row < grid_->property("fixedRows").toInt() ||
-                           col < grid_->property("fixedCols").toInt();
+        const bool fixed = row < fixedRows_ || col < fixedCols_;
         if (fixed) {
             painter->fillRect(cell, option.palette.button());
             painter->setPen(option.palette.color(QPalette::ButtonText));
@@ -71,7 +72,7 @@ public:
     }
 
 private:
-    QTableWidget *grid_;
+    int fixedRows_, fixedCols_;
     Control &control_;
 };
 

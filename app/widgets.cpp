@@ -152,7 +152,9 @@ public:
                 x = r.left() + ((x - r.left()) / stop + 1) * stop;
             painter->drawText(QRect(x, r.top(), r.right() - x, r.height()),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
-            x += fm.horizontalAdvance(parts[i]);
+            // Measuring shapes the text once more: not for the last part.
+            if (i + 1 < parts.size())
+                x += fm.horizontalAdvance(parts[i]);
         }
         painter->restore();
     }
