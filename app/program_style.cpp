@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -54,12 +55,24 @@ std::vector<QRect> bands(const QRect &rect)
     return result;
 }
 
-// Whether the painter's logical pixels are the device's, moved only: a band
-// edge then falls between two rows of the device.
+// Whether the painter paints pixels: a vector picture (the SVG of a copied
+// page) keeps what it is given, so it is given what the base style draws.
+bool paintsPixels(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
+// Whether the painter paints pixels whose logical pixels are the device's,
+// moved by whole pixels only: a band edge then falls between two rows of
+// the device.
 bool inDevicePixels(const QPainter &painter)
 {
-    return painter.device() && painter.device()->devicePixelRatioF() == 1.0 &&
-           painter.deviceTransform().type() <= QTransform::TxTranslate;
+    const QTransform toDevice = painter.deviceTransform();
+    return paintsPixels(painter) && painter.device() &&
+           painter.device()->devicePixelRatioF() == 1.0 &&
+           toDevice.type() <= QTransform::TxTranslate &&
+           toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
 }
 
 // Set by a test to compare the program's painting with the base style's.
@@ -169,7 +182,8 @@ public:
         // place: drawn as the base style draws it.
         const bool kept = element == PE_FrameGroupBox || element == PE_FrameTabWidget ||
                           element == PE_PanelLineEdit;
-        if (!kept || !option || !painter || option->rect.isEmpty() || ratio != std::floor(ratio) ||
+        if (!kept || !option || !painter || !paintsPixels(*painter) || option->rect.isEmpty() ||
+            ratio != std::floor(ratio) ||
             painter->worldTransform().type() > QTransform::TxTranslate || plainPainting()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -226,15 +240,18 @@ public:
     }
 
     // A list's scroll bar repaints whenever the count of sections changes,
-    // and the base style fills and strokes its whole groove: it is drawn a
-    // band at a time into a picture of the band's rows, and copied (a clip
-    // set around the base style does not hold its drawing: parts of the bar
-    // came out drawn twice).
+    // and the base style fills and strokes its whole groove: a tall one is
+    // drawn a band at a time into a picture of the band's rows, and copied
+    // (a clip set around the base style does not hold its drawing: parts of
+    // the bar came out drawn twice). The groove of a horizontal bar shades
+    // from top to bottom and came out a level off in bands: drawn whole.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override
     {
-        if (control != CC_ScrollBar || !option || !painter || !inDevicePixels(*painter) ||
-            option->rect.height() <= BandRows || painter->opacity() != 1.0 ||
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Vertical || !painter ||
+            !inDevicePixels(*painter) || option->rect.height() <= BandRows ||
+            painter->opacity() != 1.0 ||
             painter->compositionMode() != QPainter::CompositionMode_SourceOver || plainPainting()) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
@@ -244,6 +261,7 @@ public:
             picture.fill(Qt::transparent);
             QPainter p(&picture);
             p.setRenderHints(painter->renderHints());
+            p.setBrushOrigin(painter->brushOrigin());
             p.translate(-band.topLeft());
             QProxyStyle::drawComplexControl(control, option, &p, widget);
             p.end();

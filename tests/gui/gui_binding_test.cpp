@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
@@ -469,29 +470,47 @@ TEST(GuiStyle, KeptFramesLookAsTheStyleDrawsThem)
 
 // A tall scroll bar is drawn in bands of rows: it looks the same, pixel for
 // pixel, as the base style draws it in one piece, at the sizes around a
-// band's edge, its slider anywhere, pressed or not.
+// band's edge, its slider anywhere, pressed or not, horizontal too, and
+// through a painter whose brush origin is moved.
 TEST(GuiStyle, ScrollBarsDrawnInBandsLookAsTheStyleDrawsThem)
 {
     pc::test::GuiRun r;
     struct Case
     {
         const char *name;
-        int height, value;
+        Qt::Orientation orientation;
+        QSize size;
+        int value;
         bool pressed;
+        QPoint brushOrigin;
     };
-    for (const Case &c :
-         {Case{"one band", 64, 0, false}, Case{"one row more", 65, 50, false},
-          Case{"a list's", 108, 13, false}, Case{"tall, at the end", 300, 100, false},
-          Case{"tall, pressed", 300, 40, true}}) {
-        QScrollBar bar(Qt::Vertical);
+    const Case cases[] = {
+        {"one band", Qt::Vertical, {16, 64}, 0, false, {}},
+        {"one row more", Qt::Vertical, {16, 65}, 50, false, {}},
+        {"a list's", Qt::Vertical, {14, 108}, 13, false, {}},
+        {"tall, at the end", Qt::Vertical, {16, 300}, 100, false, {}},
+        {"tall, pressed", Qt::Vertical, {16, 300}, 40, true, {}},
+        {"brush origin moved", Qt::Vertical, {16, 300}, 40, false, {3, 5}},
+        {"horizontal, tall", Qt::Horizontal, {200, 96}, 60, false, {}},
+    };
+    for (const Case &c : cases) {
+        QScrollBar bar(c.orientation);
         bar.setRange(0, 100);
         bar.setPageStep(30);
         bar.setValue(c.value);
-        bar.resize(16, c.height);
+        bar.resize(c.size);
         bar.setSliderDown(c.pressed);
-        const QImage banded = bar.grab().toImage();
+        const auto picture = [&] {
+            QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setBrushOrigin(c.brushOrigin);
+            bar.render(&painter);
+            return image;
+        };
+        const QImage banded = picture();
         qputenv("PILECORR_PLAIN_PAINTING", "1");
-        const QImage plain = bar.grab().toImage();
+        const QImage plain = picture();
         qunsetenv("PILECORR_PLAIN_PAINTING");
         ASSERT_EQ(banded.size(), plain.size()) << c.name;
         EXPECT_TRUE(banded == plain) << c.name << ": the bands differ from one piece";

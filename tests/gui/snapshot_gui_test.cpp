@@ -174,3 +174,29 @@ TEST(GuiSnapshot, TheInputPageShowsTheSketchInPlaceOfTheSectionChoice)
 }
 
 } // namespace
+
+// The SVG of a copied page is the base style's drawing: the pictures the
+// program's style keeps for the screen (frames, scroll bars in bands) would
+// go into it as bitmaps, cut in pieces that a vector picture does not crop.
+TEST(GuiSnapshot, TheCopiedSvgIsDrawnAsTheBaseStyleDrawsIt)
+{
+    QtRun run;
+    auto &f = run.a.f;
+    const auto copiedSvg = [&] {
+        QGuiApplication::clipboard()->clear();
+        f.MenuCopy.click();
+        run.session->afterUserAction();
+        return clipboard().svg;
+    };
+    for (int page : {pc::form::MainForm::PageInput, pc::form::MainForm::PageRates}) {
+        ASSERT_EQ(f.userPage(page), pc::form::ActionResult::Done);
+        run.session->afterUserAction();
+        const QByteArray styled = copiedSvg();
+        qputenv("PILECORR_PLAIN_PAINTING", "1");
+        const QByteArray plain = copiedSvg();
+        qunsetenv("PILECORR_PLAIN_PAINTING");
+        ASSERT_FALSE(styled.isEmpty()) << "page " << page;
+        EXPECT_TRUE(styled == plain)
+            << "page " << page << ": the SVG differs from the base style's";
+    }
+}
